@@ -1,0 +1,111 @@
+#include "core/MyCSV.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/CsvText.h"
+
+namespace {
+
+char separatorOf(std::string_view row) {
+    return row.find('\t') != std::string_view::npos ? '\t' : ',';
+}
+
+// Left to right, each pair of double quotes becomes one: """" gives "".
+std::string undoubleQuotes(std::string_view cell) {
+    std::string out;
+    out.reserve(cell.size());
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        out += cell[i];
+        if (cell[i] == '"' && i + 1 < cell.size() && cell[i + 1] == '"') ++i;
+    }
+    return out;
+}
+
+// One quoted cell starting at line[i] == '"'; leaves i behind the closing quote.
+std::string readQuoted(std::string_view line, std::size_t& i) {
+    std::string cell;
+    for (++i; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            cell += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            cell += '"';
+            ++i;
+        } else {
+            ++i;
+            break;
+        }
+    }
+    return cell;
+}
+
+}  // namespace
+
+MyCSV::TalkList& MyCSV::CSVLoadToList(const std::string& csvtext) {
+    return SplitCsvGridForList(csvtext);
+}
+
+MyCSV::TalkList& MyCSV::SplitCsvGridForList(const std::string& csvText) {
+    dicTalkList.clear();
+    const std::string_view text(csvText);
+    std::vector<std::string_view> cells;
+    std::string pending;
+    int talk = 1;
+    // Only pieces followed by a line feed are read: text after the last one is dropped.
+    for (std::size_t start = 0, lf; (lf = text.find('\n', start)) != std::string_view::npos;
+         start = lf + 1) {
+        const std::string_view piece = text.substr(start, lf - start);
+        cells.clear();
+        csvtext::forEachCell(piece, separatorOf(piece), [&](std::string_view c) { cells.push_back(c); });
+        // A marker in the row's last cell does not count.
+        for (std::size_t j = 0; j + 1 < cells.size(); ++j) {
+            if (cells[j] == "End") {
+                pending.append(piece);
+                dicTalkList.emplace(talk++, std::move(pending));
+                pending.clear();
+            } else if (cells[j] == "Next") {
+                pending.append(piece);
+            }
+        }
+    }
+    return dicTalkList;
+}
+
+MyCSV::Grid MyCSV::SplitCsvGrid(const std::string& csvText) {
+    const std::string_view text(csvText);
+    const std::string_view first = text.substr(0, text.find('\r'));
+    const std::size_t width = csvtext::countCells(first, separatorOf(first));
+    const auto rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    Grid grid(rows, std::vector<std::string>(width));
+    csvtext::RowFiller filler("MyCSV", first, width);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t cr = text.find('\r', start);
+        const std::string_view piece = text.substr(start, cr - start);
+        filler.fill(grid[i], piece, separatorOf(piece), i, undoubleQuotes);
+        start = cr + 1;
+    }
+    return grid;
+}
+
+std::vector<std::string> MyCSV::SplitCsvLine(const std::string& line) {
+    std::vector<std::string> cells;
+    csvtext::forEachCell(line, separatorOf(line), [&](std::string_view c) { cells.emplace_back(c); });
+    return cells;
+}
+
+MyCSV::Grid MyCSV::CSVLoad(const std::string& csvtext) { return SplitCsvGrid(csvtext); }
+
+std::vector<std::string> MyCSV::SplitCsvLineOld(const std::string& line) {
+    const std::string_view text(line);
+    std::vector<std::string> cells;
+    std::size_t i = 0;
+    for (;;) {
+        std::string cell = (i < text.size() && text[i] == '"') ? readQuoted(text, i) : std::string();
+        const std::size_t comma = std::min(text.find(',', i), text.size());
+        cell.append(text.substr(i, comma - i));
+        cells.push_back(std::move(cell));
+        if (comma == text.size()) return cells;
+        i = comma + 1;
+    }
+}
