@@ -13,6 +13,7 @@ char separatorOf(std::string_view row) {
 
 // Left to right, each pair of double quotes becomes one: """" gives "".
 std::string undoubleQuotes(std::string_view cell) {
+    if (cell.find("\"\"") == std::string_view::npos) return std::string(cell);
     std::string out;
     out.reserve(cell.size());
     for (std::size_t i = 0; i < cell.size(); ++i) {
