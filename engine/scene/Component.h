@@ -1,0 +1,79 @@
+#pragma once
+// The base of every component: behaviour attached to a scene object. The world calls its
+// hooks (awake, start, update, enable/disable, destroy, pause, quit) and reaches its named
+// members by messages, routines started by name and delayed calls.
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/ClassInfo.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class World;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    static const ClassInfo& classInfo();
+    virtual const ClassInfo& info() const { return classInfo(); }
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+
+    ObjRef gameObject() const { return owner_; }
+    GameObject& object() const;  // the owner; only while the component is alive
+    std::uint64_t serial() const { return serial_; }
+    bool isDestroyed() const { return destroyed_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool isStarted() const { return started_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Timed routines of this component.
+    RoutineHandle startRoutine(const std::string& name, Arg arg = {});
+    RoutineHandle startRoutine(Routine r, std::string name = {});
+    void stopRoutine(const std::string& name);
+    void stopRoutine(RoutineHandle h);
+    void stopAllRoutines();
+
+    // Delayed calls by name to members of this component that take no argument.
+    void invoke(const std::string& name, double seconds);
+    void invokeRepeating(const std::string& name, double seconds, double rate);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+    bool isInvoking() const;
+
+    // Calls a named member of this component only (not the whole object); false if none.
+    bool callMember(const std::string& name, const Arg& arg = {});
+
+private:
+    friend class World;
+    friend class SceneLoader;
+    friend class GameObject;
+    ObjRef owner_;
+    std::uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enableNotified_ = false;  // onEnable was called and onDisable not yet
+};
+
+}  // namespace eng
