@@ -1,0 +1,222 @@
+// The SDL canvas drawing offscreen with the software renderer, read back pixel by pixel.
+#include <SDL_image.h>
+
+#include "engine/sdl/Placeholder.h"
+#include "tests/engine/ui/canvas_support.h"
+
+namespace eng {
+namespace {
+
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::near;
+
+TEST(CanvasOffscreen, RedRectAtTheCentreOnBlue) {
+    CANVAS_OR_SKIP(canvas);
+    canvas->clear(kBlue);
+    canvas->fillRect({0, 0, 100, 100}, kRed);
+    canvas->present();
+    for (Vec2 p : {Vec2{0, 0}, Vec2{-48, 48}, Vec2{48, -48}}) EXPECT_TRUE(near(canvas->readPixel(p.x, p.y), kRed));
+    for (Vec2 p : {Vec2{53, 0}, Vec2{0, -53}, Vec2{-269, 479}, Vec2{269, -479}, Vec2{269, 479}})
+        EXPECT_TRUE(near(canvas->readPixel(p.x, p.y), kBlue)) << p.x << "," << p.y;
+}
+
+TEST(CanvasOffscreen, TranslucentFillBlends) {
+    CANVAS_OR_SKIP(canvas);
+    canvas->clear(kBlue);
+    canvas->fillRect({0, 0, 100, 100}, {1, 0, 0, 0.5f});
+    EXPECT_TRUE(near(canvas->readPixel(0, 0), Color::from8(128, 0, 127), 3));
+}
+
+TEST(CanvasOffscreen, LetterboxedDeviceShowsBarsAndScales) {
+    CANVAS_OR_SKIP(canvas, 800, 600);
+    canvas->clear(kBlue);
+    canvas->fillRect({0, 0, 100, 100}, kRed);
+    EXPECT_FLOAT_EQ(canvas->mapping().scale(), 600 / 959.0f);
+    EXPECT_TRUE(near(canvas->readPixel(0, 0), kRed));
+    EXPECT_TRUE(near(canvas->readPixel(-260, 0), kBlue));
+    // Left and right of the virtual area: the bars stay black, and draws do not reach them.
+    canvas->fillRect({0, 0, 2000, 100}, kGreen);
+    EXPECT_TRUE(near(canvas->readPixel(-300, 0), {0, 0, 0, 1}));
+    EXPECT_TRUE(near(canvas->readPixel(300, 0), {0, 0, 0, 1}));
+    EXPECT_TRUE(near(canvas->readPixel(260, 0), kGreen));
+}
+
+TEST(CanvasOffscreen, ClipLimitsDrawsUntilCleared) {
+    CANVAS_OR_SKIP(canvas);
+    canvas->clear(kBlue);
+    canvas->setClip({-50, 0, 100, 100});
+    canvas->fillRect({0, 0, 400, 400}, kRed);
+    EXPECT_TRUE(near(canvas->readPixel(-50, 0), kRed));
+    EXPECT_TRUE(near(canvas->readPixel(50, 0), kBlue));
+    EXPECT_TRUE(near(canvas->readPixel(-50, 100), kBlue));
+    canvas->setClip({1000, 1000, 10, 10});  // wholly outside: draws nothing, not everything
+    canvas->fillRect({0, 0, 400, 400}, kGreen);
+    EXPECT_TRUE(near(canvas->readPixel(50, 0), kBlue));
+    canvas->clearClip();
+    canvas->fillRect({0, 0, 400, 400}, kGreen);
+    EXPECT_TRUE(near(canvas->readPixel(50, 0), kGreen));
+}
+
+TEST(CanvasOffscreen, JapaneseTextDrawsInsideItsBox) {
+    CANVAS_OR_SKIP(canvas);
+    canvas->clear(kBlue);
+    ViewRect box{0, 100, 400, 80};
+    canvas->drawText("事件の記録", box, {40, {1, 1, 1, 1}});
+    EXPECT_GT(test::countDiffering(*canvas, box, kBlue), 200);
+    EXPECT_EQ(test::countDiffering(*canvas, {0, -100, 400, 80}, kBlue, 4), 0);
+}
+
+TEST(CanvasOffscreen, TextAlignsInItsBox) {
+    CANVAS_OR_SKIP(canvas);
+    ViewRect box{0, 0, 500, 60};
+    ViewRect leftHalf{-125, 0, 250, 60}, rightHalf{125, 0, 250, 60};
+    struct Case { HAlign align; bool left, right; };
+    for (Case c : {Case{HAlign::Left, true, false}, Case{HAlign::Right, false, true}}) {
+        canvas->clear(kBlue);
+        canvas->drawText("記録", box, {40, {1, 1, 1, 1}, {0, 0, 0, 0}, c.align});
+        EXPECT_EQ(test::countDiffering(*canvas, leftHalf, kBlue) > 0, c.left);
+        EXPECT_EQ(test::countDiffering(*canvas, rightHalf, kBlue) > 0, c.right);
+    }
+}
+
+TEST(CanvasOffscreen, WrappingBreaksJapaneseWithinTheWidth) {
+    CANVAS_OR_SKIP(canvas);
+    const char* text = "事件の記録を読み返すと、あの夜のことを思い出す。";
+    Vec2 line = canvas->measureText(text, 30);
+    Vec2 wrapped = canvas->measureText(text, 30, 200);
+    EXPECT_GT(line.x, 200);
+    EXPECT_LE(wrapped.x, 200);
+    EXPECT_GE(wrapped.y, 2.5f * canvas->measureText("事", 30).y);
+    EXPECT_GT(canvas->measureText("一\n二", 30).y, line.y * 1.5f);
+    EXPECT_EQ(canvas->measureText("", 30).x, 0);
+}
+
+TEST(CanvasOffscreen, OutlineShowsOnlyWithAlpha) {
+    CANVAS_OR_SKIP(canvas);
+    ViewRect box{0, 0, 300, 80};
+    auto draw = [&](Color outline) {
+        canvas->clear(kBlue);
+        canvas->drawText("記録", box, {48, {1, 1, 1, 1}, outline});
+    };
+    auto reddish = [&] {
+        int n = 0;
+        for (float y = -40; y < 40; y += 1)
+            for (float x = -150; x < 150; x += 1) {
+                Color c = canvas->readPixel(x, y);
+                if (c.r > 0.8f && c.g < 0.3f) ++n;
+            }
+        return n;
+    };
+    draw({1, 0, 0, 1});
+    EXPECT_GT(reddish(), 50);
+    draw({1, 0, 0, 0});  // alpha 0: no outline at all
+    EXPECT_EQ(reddish(), 0);
+}
+
+TEST(CanvasOffscreen, MissingPictureDrawsItsNamedPlaceholder) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    for (std::string path : {std::string(), dir.file("absent.png")}) {
+        canvas->clear(kBlue);
+        canvas->drawPicture({path, "Bg/Bg03", {0, 0, 200, 100}, {1, 1, 1, 1}});
+        Color box = Placeholder::boxColor("Bg/Bg03");
+        EXPECT_TRUE(near(canvas->readPixel(-95, 45), box));   // corner, away from the name
+        EXPECT_TRUE(near(canvas->readPixel(95, -45), box));
+        EXPECT_TRUE(near(canvas->readPixel(0, 80), kBlue));
+        // The name is written across the middle in black or white.
+        EXPECT_GT(test::countDiffering(*canvas, {0, 0, 180, 20}, box, 1), 20);
+    }
+    EXPECT_EQ(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg03"));
+    EXPECT_NE(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg04"));
+}
+
+TEST(CanvasOffscreen, UnreadablePictureFileFallsBackToPlaceholder) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    std::string path = dir.file("broken.png");
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    fputs("not a picture", f);
+    fclose(f);
+    canvas->clear(kBlue);
+    canvas->drawPicture({path, "Chara/Broken", {0, 0, 200, 100}, {1, 1, 1, 1}});
+    EXPECT_TRUE(near(canvas->readPixel(-95, 45), Placeholder::boxColor("Chara/Broken")));
+}
+
+// A picture of two pixels, red then green, stretched over 200 x 100.
+TEST(CanvasOffscreen, PictureTintFlipFillAndRotation) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    std::string path = dir.file("strip.png");
+    ASSERT_TRUE(test::writeStripPng(path, {0xFF0000, 0x00FF00}));
+    const Color none = kBlue;
+    struct Case {
+        const char* what;
+        Color tint;
+        float fill;
+        bool flipX;
+        float rotation;
+        Vec2 a, b;          // two probe points
+        Color atA, atB;
+    };
+    const Case cases[] = {
+        {"plain", {1, 1, 1, 1}, 1, false, 0, {-50, 0}, {50, 0}, kRed, kGreen},
+        {"flipped", {1, 1, 1, 1}, 1, true, 0, {-50, 0}, {50, 0}, kGreen, kRed},
+        {"half filled", {1, 1, 1, 1}, 0.5f, false, 0, {-50, 0}, {50, 0}, kRed, none},
+        {"half filled, flipped", {1, 1, 1, 1}, 0.5f, true, 0, {-50, 0}, {50, 0}, kGreen, none},
+        {"fill above 1 is full", {1, 1, 1, 1}, 3, false, 0, {-50, 0}, {50, 0}, kRed, kGreen},
+        {"fill below 0 is empty", {1, 1, 1, 1}, -1, false, 0, {-50, 0}, {50, 0}, none, none},
+        {"fill NaN is empty", {1, 1, 1, 1}, std::nanf(""), false, 0, {-50, 0}, {50, 0}, none, none},
+        {"tinted", {1, 1, 1, 0.5f}, 1, false, 0, {-50, 0}, {50, 0}, Color::from8(128, 0, 127), Color::from8(0, 128, 127)},
+        {"dark tint", {0.5f, 0.5f, 0.5f, 1}, 1, false, 0, {-50, 0}, {50, 0}, Color::from8(128, 0, 0), Color::from8(0, 128, 0)},
+        {"quarter turn left", {1, 1, 1, 1}, 1, false, 90, {0, -50}, {0, 50}, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas->clear(kBlue);
+        PictureDraw p{path, "Strip", {0, 0, 200, 100}, c.tint, c.fill, c.flipX, false, c.rotation};
+        canvas->drawPicture(p);
+        EXPECT_TRUE(near(canvas->readPixel(c.a.x, c.a.y), c.atA, 3));
+        EXPECT_TRUE(near(canvas->readPixel(c.b.x, c.b.y), c.atB, 3));
+    }
+}
+
+TEST(CanvasOffscreen, DroppedPicturesLoadAgain) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    std::string path = dir.file("p.png");
+    ASSERT_TRUE(test::writeStripPng(path, {0xFF0000}));
+    canvas->drawPicture({path, "P", {0, 0, 100, 100}, {1, 1, 1, 1}});
+    ASSERT_TRUE(test::writeStripPng(path, {0x00FF00}));
+    canvas->dropPictures();
+    canvas->clear(kBlue);
+    canvas->drawPicture({path, "P", {0, 0, 100, 100}, {1, 1, 1, 1}});
+    EXPECT_TRUE(near(canvas->readPixel(0, 0), kGreen));
+}
+
+TEST(CanvasOffscreen, SavesWhatWasDrawnAsPng) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    canvas->clear(kBlue);
+    canvas->fillRect({0, 0, 100, 100}, kRed);
+    ASSERT_TRUE(canvas->savePng(dir.file("shot.png")));
+    SDL_Surface* shot = IMG_Load(dir.file("shot.png").c_str());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 959);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto at = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Color::from8(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_TRUE(near(at(270, 479), kRed));
+    EXPECT_TRUE(near(at(5, 5), kBlue));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    EXPECT_FALSE(canvas->savePng(dir.file("no/such/folder/shot.png")));
+}
+
+}  // namespace
+}  // namespace eng
