@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the application core's component classes by name.
+void registerCoreClasses();
