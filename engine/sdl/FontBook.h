@@ -18,7 +18,6 @@ public:
     // The font at `pixels` (clamped to 1..kMaxPixels); throws FontNotFound if the file
     // cannot be opened.
     _TTF_Font* at(int pixels);
-    const FontFile& file() const { return file_; }
 
     static constexpr int kMaxPixels = 512;
 

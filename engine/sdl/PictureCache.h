@@ -19,7 +19,6 @@ public:
     // Null when the file is missing or unreadable.
     SDL_Texture* get(const std::string& path);
     void clear();
-    std::size_t size() const { return textures_.size(); }
 
 private:
     SDL_Renderer* renderer_;

@@ -43,8 +43,6 @@ public:
     bool savePng(const std::string& path) override;
     void dropPictures() override { pictures_.clear(); }
 
-    TextCache& textCache() { return text_; }
-
 private:
     SdlCanvas(SDL_Surface* ownSurface, SDL_Renderer* ownRenderer, SDL_Renderer* renderer,
               const FontFile& font);
