@@ -15,16 +15,23 @@ std::string refuseFetchUrl(const std::string& url) {
     return "";
 }
 
+namespace {
+// A finished, failed request for an address that must not be fetched; null when it may be.
+std::unique_ptr<HttpRequest> refuseFetch(const std::string& url) {
+    std::string why = refuseFetchUrl(url);
+    if (why.empty()) return nullptr;
+    Log::write("http: " + why + " (" + url + ")");
+    return std::make_unique<FinishedHttpRequest>(httpFailure(why));
+}
+}  // namespace
+
 std::unique_ptr<UdpRequest> SocketNetwork::exchangeUdp(const std::string& host, std::uint16_t port,
                                                        Bytes request, std::chrono::milliseconds bound) {
     return std::make_unique<UdpExchange>(host, port, std::move(request), bound);
 }
 
 std::unique_ptr<HttpRequest> SocketNetwork::get(const std::string& url, std::chrono::milliseconds bound) {
-    if (auto why = refuseFetchUrl(url); !why.empty()) {
-        Log::write("http: " + why + " (" + url + ")");
-        return std::make_unique<FinishedHttpRequest>(httpFailure(why));
-    }
+    if (auto refused = refuseFetch(url)) return refused;
     return std::make_unique<HttpFetch>(url, bound);
 }
 
@@ -34,10 +41,7 @@ std::unique_ptr<HttpRequest> SocketNetwork::getCached(const std::string& url, co
         Log::write("http: refused cache version \"" + version + "\"");
         return std::make_unique<FinishedHttpRequest>(httpFailure("invalid version"));
     }
-    if (auto why = refuseFetchUrl(url); !why.empty()) {
-        Log::write("http: " + why + " (" + url + ")");
-        return std::make_unique<FinishedHttpRequest>(httpFailure(why));
-    }
+    if (auto refused = refuseFetch(url)) return refused;
     if (auto body = cache_.read(url, version)) {
         HttpReply r;
         r.ok = true;

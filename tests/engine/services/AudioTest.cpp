@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 std::string le(std::uint64_t v, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += char((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < n; ++i) s += char(i < 8 ? (v >> (8 * i)) & 0xFF : 0);
     return s;
 }
 

@@ -103,7 +103,8 @@ TEST_F(HttpTest, ADamagedCacheEntryIsDownloadedAgain) {
 
 TEST_F(HttpTest, DroppingAPendingDownloadReturnsPromptly) {
     auto r = net.getCached(server.url("/hang"), "1", seconds(30));
-    while (server.hits("/hang") == 0) usleep(1000);
+    for (int i = 0; i < 5000 && server.hits("/hang") == 0; ++i) usleep(1000);
+    ASSERT_EQ(server.hits("/hang"), 1);
     auto start = steady_clock::now();
     r.reset();
     EXPECT_LT(steady_clock::now() - start, milliseconds(300));

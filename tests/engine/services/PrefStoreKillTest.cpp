@@ -1,6 +1,7 @@
 // A writer process is killed at random moments; every save it had confirmed must be there
 // afterwards, complete (one save is all or nothing), and the file must pass integrity_check.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -89,6 +90,12 @@ TEST(PrefStoreKill, ConfirmedSavesSurviveAKilledWriter) {
             writeUntilKilled(file, fds[1]);
         }
         close(fds[1]);
+        // Even rounds: a moment after the start (opening included). Odd rounds: a moment after
+        // the first confirmed save, so kills land amid saves however slow the machine is.
+        if (round % 2) {
+            pollfd p{fds[0], POLLIN, 0};
+            poll(&p, 1, 5000);
+        }
         usleep(useconds_t(delayUs(rng)));
         kill(pid, SIGKILL);
         int status = 0;

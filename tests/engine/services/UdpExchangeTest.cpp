@@ -65,7 +65,8 @@ TEST_F(UdpTest, UnresolvableHostAndClosedPortFail) {
 TEST_F(UdpTest, DroppingAPendingRequestReturnsPromptly) {
     UdpResponder silent([](const std::string&) { return std::vector<std::string>{}; });
     auto r = net.exchangeUdp("127.0.0.1", silent.port(), bytes("q"), seconds(30));
-    while (silent.requests() == 0) usleep(1000);  // the worker is now waiting for the answer
+    for (int i = 0; i < 5000 && silent.requests() == 0; ++i) usleep(1000);
+    ASSERT_EQ(silent.requests(), 1);  // the worker is now waiting for the answer
     EXPECT_FALSE(r->done());
     auto start = steady_clock::now();
     r.reset();
