@@ -2,8 +2,10 @@
 
 #include "core/CoreClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "frontend/FrontendClasses.h"
 
 void registerAllClasses() {
     eng::registerUiClasses();
     registerCoreClasses();
+    registerFrontendClasses();
 }

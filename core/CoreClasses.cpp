@@ -1,7 +1,18 @@
 #include "core/CoreClasses.h"
 
+#include "core/AppManager.h"
+#include "core/BtnMng.h"
+#include "core/LoadManager.h"
+#include "core/MyDT.h"
+#include "core/MyDebugView.h"
+#include "core/PPManager.h"
 #include "engine/scene/ClassInfo.h"
 
 void registerCoreClasses() {
-    // One line per class: eng::registerClass<AppManager>(); ...
+    eng::registerClass<AppManager>();
+    eng::registerClass<PPManager>();
+    eng::registerClass<LoadManager>();
+    eng::registerClass<MyDebugView>();
+    eng::registerClass<BtnMng>();
+    eng::registerClass<MyDT>();
 }

@@ -1,0 +1,10 @@
+#include "frontend/FrontendClasses.h"
+
+#include "engine/scene/ClassInfo.h"
+#include "frontend/PreTitleManager.h"
+#include "frontend/SocialManager.h"
+
+void registerFrontendClasses() {
+    eng::registerClass<PreTitleManager>();
+    eng::registerClass<SocialManager>();
+}
