@@ -1,6 +1,7 @@
 #include "core/CoreClasses.h"
 
 #include "core/AppManager.h"
+#include "core/AudioManager.h"
 #include "core/BtnMng.h"
 #include "core/LoadManager.h"
 #include "core/MyDT.h"
@@ -13,6 +14,7 @@ void registerCoreClasses() {
     eng::registerClass<PPManager>();
     eng::registerClass<LoadManager>();
     eng::registerClass<MyDebugView>();
+    eng::registerClass<AudioManager>();
     eng::registerClass<BtnMng>();
     eng::registerClass<MyDT>();
 }
