@@ -10,6 +10,9 @@
 
 #include "engine/scene/Handle.h"
 
+#include "core/MyDT.h"            // button rewiring (MyMethod_setBm.cpp)
+#include "engine/scene/Args.h"  // button rewiring (MyMethod_setBm.cpp)
+
 class MyMethod {
 public:
     // Creating and placing.
@@ -43,8 +46,38 @@ public:
     static void setOffTag(const std::string& strArg);
     static void setOnTag(const std::string& strArg);
 
+    // Tweens of every shown object with the tag (defined in MyMethod_widgets.cpp), each
+    // followed by unloading unused resources. Objects without the tween are skipped.
+    static void setTweenTag(const std::string& strArg);             // alpha: reset, enable
+    static void setTweenLongTag(const std::string& strArg);         // alpha: new one, 1 to 0 in 5 s
+    static void setTweenPTag(const std::string& strArg);            // position: reset, enable
+    static void stopTweenPTag(const std::string& strArg);           // position: reset, disable
+    static void resetTweenTag(const std::string& strArg);           // alpha: reset
+    static void resetReverseTweenTag(const std::string& strArg);    // alpha: play backwards
+    static void setPlayForwardTweenTag(const std::string& strArg);  // alpha: play forwards
+    // Sprite colour white, alpha tween off, object shown or hidden by bScreen.
+    static void tweenAlphaOFFObj(eng::ObjRef obj, bool bScreen);
+
+    // Night tint. Night: the sprite on obj turns (140, 140, 210, 255) and every shown
+    // "Light" object is hidden. Day: white, and every "Light" object, hidden ones included,
+    // is shown again.
+    static void changeNight(bool bNightNow, eng::ObjRef obj);
+    static void changeNightObj(eng::ObjRef obj);
+
     // Rounds to iDigits decimal places, halves away from zero.
     static double ToHalfAdjust(double dValue, int iDigits);
+
+    // --- Button rewiring (defined in MyMethod_setBm.cpp) ---
+    // Rewires the button dispatcher on goTarget: method name, target kind, array (empty for
+    // none) and wait flag. An empty name leaves the button as it was. The object must carry
+    // a BtnMng; one without it is logged and left alone. The caller's variables are untouched.
+    static void setBm(const eng::ObjRef& goTarget, std::string strFuncName, MyDT::EnumBtnTarget BtnTarget,
+                      eng::Args strArrArg, bool bWait);
+    // The same through the caller's variables; after rewiring, the name and array are
+    // cleared and the wait flag set false (the target kind is left).
+    static void setBmExec(const eng::ObjRef& goTarget, std::string& strFuncName, MyDT::EnumBtnTarget& BtnTarget,
+                          eng::Args& strArrArg, bool& bWait);
+    // --- end of button rewiring ---
 
 private:
     static void setActiveTag(const std::string& tag, bool on);
