@@ -1,0 +1,486 @@
+#pragma once
+// The stage base: every stage class ("Stg" + chapter + "_" + stage) and every side-story class
+// (SSChara1..SSChara10) derives from it. One instance lives on the game scene's
+// "SceneManager" object, beside the game manager and the item manager, so button messages
+// sent to that object reach it.
+//
+// It holds all of a stage's state and does the common work. Stage classes fill the 150 hook
+// slots (virtual, in the fixed order below); an override replaces the default completely and
+// never calls the base's version. Routines started by name are looked up on the actual class
+// first, then here, so a stage class's routine of the same name replaces the base's.
+//
+// One class, one header; the definitions are split by area, one source file each:
+//   StgBase.cpp          creation, start-up order, small operations, the name table
+//   StgBase_script.cpp   talk script and shared tables (loading, refusal of broken scripts)
+//   StgBase_talk.cpp     talk engine, skip, backlog, automatic fade and next talk
+//   StgBase_questions.cpp questions, evidence, pointing mode
+//   StgBase_routes.cpp   routes out of a stage (result, ending, next chapter, game over)
+//   StgBase_audio.cpp    music and sound registration from the script, common sounds
+//   StgBase_views.cpp    views and backgrounds, stills, layers
+//   StgBase_move.cpp     moving between views
+//   StgBase_zoom.cpp     background zooms
+//   StgBase_corridor.cpp corridor and laboratory scenes
+//   StgBase_footer.cpp   footer menu, search, file and menu
+//   StgBase_chara.cpp    characters, faces and name plates
+//   StgBase_gauge.cpp    interrogation gauge
+//   StgBase_effects.cpp  talk effects and earthquake
+//   StgBase_items.cpp    items, people and the file
+//   StgBase_popups.cpp   pop-ups, help, hints and header tickets
+//   StgBase_cards.cpp    gallery cards, dials and clock hands
+// Defaults that are not empty are declared here and defined in their area file; empty
+// defaults are written inline.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/LineTable.h"
+#include "core/MyCSV.h"
+#include "engine/scene/ClassBuilder.h"
+#include "stage/FooterBtnData.h"
+
+class GameManager;
+class ItemManager;
+class TypingText;
+namespace eng {
+class BoxCollider;
+class Sprite;
+class TweenAlpha;
+class TweenColor;
+class TweenPosition;
+class TweenRotation;
+class TweenScale;
+}  // namespace eng
+
+class StgBase : public eng::Component {
+    ENG_COMPONENT(StgBase, eng::Component)
+public:
+    StgBase() = default;
+
+    // Creation: caches the managers, then AwakeStg(). Start: the fifteen start-up steps.
+    void awake() override;
+    void start() override;
+
+    // ======================================================================================
+    // Hook slots, in slot order. Comments name the file that holds a non-empty default.
+    // ======================================================================================
+    virtual void AwakeStg() {}
+    virtual void StartStg() {}
+    virtual void moveViewEndOption(int iBgNo) { (void)iBgNo; }
+    virtual void setFooterBtnParamOpt() {}
+
+    // View hooks: Base builds view N (StgBase_views.cpp, through setObjBaseBgOf), Opte is the
+    // stage's own dressing of it. 43 pairs, Base before Opte.
+    virtual void setObjBaseBg1() { setObjBaseBgOf(1); }
+    virtual void setObjOpteBg1() {}
+    virtual void setObjBaseBg2() { setObjBaseBgOf(2); }
+    virtual void setObjOpteBg2() {}
+    virtual void setObjBaseBg3() { setObjBaseBgOf(3); }
+    virtual void setObjOpteBg3() {}
+    virtual void setObjBaseBg4() { setObjBaseBgOf(4); }
+    virtual void setObjOpteBg4() {}
+    virtual void setObjBaseBg5() { setObjBaseBgOf(5); }
+    virtual void setObjOpteBg5() {}
+    virtual void setObjBaseBg6() { setObjBaseBgOf(6); }
+    virtual void setObjOpteBg6() {}
+    virtual void setObjBaseBg7() { setObjBaseBgOf(7); }
+    virtual void setObjOpteBg7() {}
+    virtual void setObjBaseBg8() { setObjBaseBgOf(8); }
+    virtual void setObjOpteBg8() {}
+    virtual void setObjBaseBg9() { setObjBaseBgOf(9); }
+    virtual void setObjOpteBg9() {}
+    virtual void setObjBaseBg10() { setObjBaseBgOf(10); }
+    virtual void setObjOpteBg10() {}
+    virtual void setObjBaseBg11() { setObjBaseBgOf(11); }
+    virtual void setObjOpteBg11() {}
+    virtual void setObjBaseBg12() { setObjBaseBgOf(12); }
+    virtual void setObjOpteBg12() {}
+    virtual void setObjBaseBg13() { setObjBaseBgOf(13); }
+    virtual void setObjOpteBg13() {}
+    virtual void setObjBaseBg14() { setObjBaseBgOf(14); }
+    virtual void setObjOpteBg14() {}
+    virtual void setObjBaseBg15() { setObjBaseBgOf(15); }
+    virtual void setObjOpteBg15() {}
+    virtual void setObjBaseBg16() { setObjBaseBgOf(16); }
+    virtual void setObjOpteBg16() {}
+    virtual void setObjBaseBg17() { setObjBaseBgOf(17); }
+    virtual void setObjOpteBg17() {}
+    virtual void setObjBaseBg18() { setObjBaseBgOf(18); }
+    virtual void setObjOpteBg18() {}
+    virtual void setObjBaseBg19() { setObjBaseBgOf(19); }
+    virtual void setObjOpteBg19() {}
+    virtual void setObjBaseBg20() { setObjBaseBgOf(20); }
+    virtual void setObjOpteBg20() {}
+    virtual void setObjBaseBg21() { setObjBaseBgOf(21); }
+    virtual void setObjOpteBg21() {}
+    virtual void setObjBaseBg22() { setObjBaseBgOf(22); }
+    virtual void setObjOpteBg22() {}
+    virtual void setObjBaseBg23() { setObjBaseBgOf(23); }
+    virtual void setObjOpteBg23() {}
+    virtual void setObjBaseBg30() { setObjBaseBgOf(30); }
+    virtual void setObjOpteBg30() {}
+    virtual void setObjBaseBg50() { setObjBaseBgOf(50); }
+    virtual void setObjOpteBg50() {}
+    virtual void setObjBaseBg51() { setObjBaseBgOf(51); }
+    virtual void setObjOpteBg51() {}
+    virtual void setObjBaseBg52() { setObjBaseBgOf(52); }
+    virtual void setObjOpteBg52() {}
+    virtual void setObjBaseBg70() { setObjBaseBgOf(70); }
+    virtual void setObjOpteBg70() {}
+    virtual void setObjBaseBg71() { setObjBaseBgOf(71); }
+    virtual void setObjOpteBg71() {}
+    virtual void setObjBaseBg72() { setObjBaseBgOf(72); }
+    virtual void setObjOpteBg72() {}
+    virtual void setObjBaseBg73() { setObjBaseBgOf(73); }
+    virtual void setObjOpteBg73() {}
+    virtual void setObjBaseBg74() { setObjBaseBgOf(74); }
+    virtual void setObjOpteBg74() {}
+    virtual void setObjBaseBg75() { setObjBaseBgOf(75); }
+    virtual void setObjOpteBg75() {}
+    virtual void setObjBaseBg76() { setObjBaseBgOf(76); }
+    virtual void setObjOpteBg76() {}
+    virtual void setObjBaseBg77() { setObjBaseBgOf(77); }
+    virtual void setObjOpteBg77() {}
+    virtual void setObjBaseBg78() { setObjBaseBgOf(78); }
+    virtual void setObjOpteBg78() {}
+    virtual void setObjBaseBg79() { setObjBaseBgOf(79); }
+    virtual void setObjOpteBg79() {}
+    virtual void setObjBaseBg80() { setObjBaseBgOf(80); }
+    virtual void setObjOpteBg80() {}
+    virtual void setObjBaseBg81() { setObjBaseBgOf(81); }
+    virtual void setObjOpteBg81() {}
+    virtual void setObjBaseBg82() { setObjBaseBgOf(82); }
+    virtual void setObjOpteBg82() {}
+    virtual void setObjBaseBg83() { setObjBaseBgOf(83); }
+    virtual void setObjOpteBg83() {}
+    virtual void setObjBaseBg90() { setObjBaseBgOf(90); }
+    virtual void setObjOpteBg90() {}
+    virtual void setObjBaseBg91() { setObjBaseBgOf(91); }
+    virtual void setObjOpteBg91() {}
+
+    virtual void setBgCollider(const eng::Args& strArrAgs) { (void)strArrAgs; }
+    virtual void ctrlNextHelpOpt() {}
+    virtual eng::Routine scCloseHelpPopUp(float fTime);  // StgBase_popups.cpp
+    virtual void closePopUpOpt() {}
+    virtual void setCsvData();                                       // StgBase_script.cpp
+    virtual void setStill(const std::string& strStillName);          // StgBase_views.cpp
+    virtual void setBg(const std::string& strBgName);                // StgBase_views.cpp
+    virtual void chkEvent() {}
+    virtual void setEndTalkOption(const eng::Args& strArrArg) { (void)strArrArg; }
+    virtual void setQuestionOpt() {}
+    virtual void setSecondClickSameItem() {}
+    virtual void setZmItemTextOpt(const std::string& strTargetName, eng::ObjRef goTarget);  // StgBase_items.cpp
+    virtual void setItemTalkCommon(const std::string& strItemName) { (void)strItemName; }
+    virtual void setItemGousei(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void setItemBunri(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void setItemChange(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void setItemUse(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void endPhoneEffectOpt();                                // StgBase_items.cpp
+    virtual void openPhoneOpt() {}
+    virtual void setPlayCameraTap(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void setItemFind(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void destroyZmItemOpt();                                 // StgBase_items.cpp
+    virtual void destroyZmItemTalkOpt(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void ctrlGetItem(const eng::Args& strArrAtgs);           // StgBase_items.cpp
+    virtual bool openSNSFirstChk() { return true; }
+    virtual void setNextTalkOpt(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual eng::Routine scShowTitle(float fInterval, std::string strStgTitleNum);  // StgBase_popups.cpp
+    virtual void closeBgZoom();                                      // StgBase_zoom.cpp
+    virtual void closeBgZoomSecond();                                // StgBase_zoom.cpp
+    virtual void closeBgZoomOpt() {}
+    virtual void closeBgZoomSecondOpt() {}
+    virtual void showStandChara() {}
+    virtual void setCharaTap(const eng::Args& strCharaNum) { (void)strCharaNum; }
+    virtual void setStandChara() {}
+    virtual void setStandChara(const std::string& strCharaNum, const std::string& strDicNum);  // StgBase_chara.cpp
+    virtual void setStandChara(const std::string& strCharaNum);     // StgBase_chara.cpp
+    virtual void setStandCharaZoom();                                // StgBase_chara.cpp
+    virtual void resetAllTalk();                                     // StgBase_talk.cpp
+    virtual void startYoyaku(const eng::Args& strArrArg) { (void)strArrArg; }
+    virtual void chkComment(const std::string& strTargetCharaNum) { (void)strTargetCharaNum; }
+    virtual void resetSerchOpt() {}
+    virtual void setMoveButtonColorDefult();                         // StgBase_footer.cpp
+    virtual void setFileButtonColorDefult();                         // StgBase_footer.cpp
+    virtual void setFileButtonColorGray();                           // StgBase_footer.cpp
+    virtual void setQuiestionOpt(int iTalkNum) { (void)iTalkNum; }
+    virtual void scAutoFadeMoveTalkOpt(int iEndTalkNum) { (void)iEndTalkNum; }
+    virtual void setTalkMenuSelect(const eng::Args& strArrArgs) { (void)strArrArgs; }
+    virtual void resetBgZmOpt() {}
+    virtual void ctrlGetArchive(const eng::Args& strTargetArchiveItem) { (void)strTargetArchiveItem; }
+    virtual void ctrlGetCard(const eng::Args& strTargetCardItem) { (void)strTargetCardItem; }
+    virtual void setCharaAllProcess(const std::string& strCharaNum, const std::string& strDicNum);  // StgBase_chara.cpp
+    virtual bool chkEndingFlg(const eng::Args& strArrArgs) { (void)strArrArgs; return false; }
+    virtual void changeViewOpt() {}
+    virtual void setWrongModeTrue() {}
+    virtual void setWrongModeWrong() {}
+    virtual void setWrongModeAns() {}
+    virtual void setWrongModeReset() {}
+    virtual void setScGoToRoukaOpt() {}
+    virtual void setScBackToKenkyusituOpt() {}
+    virtual void setScBackToRoukaOpt() {}
+    // ======================== end of the hook slots (150) ================================
+
+    // ---- Start-up and small operations (StgBase.cpp) -------------------------------------
+    eng::Routine scStartFadeTimeLag();  // wait 0.1 s, then enable the fade-in panel's tween
+    void setAllNotActive(bool bShow);   // shows or hides GameManager.goAllNotActive
+    void tmpNull();                     // clears the scratch references (not twcTmp, twrTmp)
+    void setCompFlg() {}                // no caller
+    void setAppGetLink() {}             // no caller
+
+    // ---- Script and shared tables (StgBase_script.cpp) -----------------------------------
+    void setSSCsvData();      // side story: "CSV/SSChara" + number, "CSV/placename", "CSV/chara"
+    void setEDCsvData();      // no caller
+    void setGojituCsvData();  // no caller
+
+    // ---- Talk engine (StgBase_talk.cpp) --------------------------------------------------
+    // ---- Questions, evidence, pointing (StgBase_questions.cpp) ---------------------------
+    // ---- Routes out (StgBase_routes.cpp) -------------------------------------------------
+
+    // ---- Audio (StgBase_audio.cpp) -------------------------------------------------------
+    void csvAllSplitText();   // collects the music and sound names of the script just loaded
+    void setBGMdata();        // start-up step 2
+    void setSEdata();         // start-up step 3
+    void setHardCodeAudio();  // start-up step 4
+
+    // ---- Views (StgBase_views.cpp) -------------------------------------------------------
+    void setObjBaseBgOf(int iBgNo);  // the body of every setObjBaseBgN hook
+
+    // ---- Moving, zooms, corridor, footer (StgBase_move/zoom/corridor/footer.cpp) ---------
+    // ---- Characters (StgBase_chara.cpp) --------------------------------------------------
+
+    // ---- Gauge (StgBase_gauge.cpp) -------------------------------------------------------
+    void setJINMONStatus(int iChapter);  // start-up step 9
+
+    // ---- Effects (StgBase_effects.cpp) ---------------------------------------------------
+    void chkKaisouText();  // start-up step 8
+    void chkQuakeText();   // start-up step 11
+
+    // ---- Items, people, file (StgBase_items.cpp) -----------------------------------------
+    void cacheItemManager();  // GC_ItemManager, at creation
+    void initHaveItem();  // start-up step 6
+    void initCharaAdd();  // start-up step 7
+
+    // ---- Pop-ups, help, hints, tickets (StgBase_popups.cpp) ------------------------------
+    void setTicket();       // start-up step 12
+    void setTicketStock();  // start-up step 13
+
+    // ---- Cards, dials, hands (StgBase_cards.cpp) -----------------------------------------
+    void setGallaryStatus();  // start-up step 5
+
+    // ======================================================================================
+    // Fields by role.
+    // ======================================================================================
+    // Managers (cached at creation).
+    eng::CompRef<GameManager> GC_GameManager;
+    eng::CompRef<ItemManager> GC_ItemManager;
+
+    // Script and tables. The talk table points at the script reader's single table once a
+    // script is loaded (every later load replaces it), at an empty table of its own before.
+    std::string taStgCsvFile;
+    std::string taItemCsvFile;
+    std::string taCharaCsvFile;
+    std::string taPlaceNameCsvFile;
+    std::string taCharaTapCsvFile;
+    MyCSV::TalkList* dicTalkListStgBase = &noTalks_;
+    MyCSV::Grid strStgLoadText;  // rows of the talk being shown
+    std::vector<std::string> strStgTmpLoadText;
+    MyCSV::Grid strStgTmpLoadAllText;
+    LineTable strItemTmpLoadText;
+    LineTable strCharaTmpLoadText;
+    LineTable strPlaceTmpLoadText;
+    LineTable strCharaTapTmpLoadText;
+    std::string nl = "\n";  // the platform's line separator
+
+    // Talk.
+    eng::CompRef<TypingText> ttTypingText;
+    bool bTalkingFlg = false;
+    int iCtrlSkipNum = 0;
+    bool bSkipflg = false;
+    bool bAutoFadeMoveTalk = false;
+    bool bEndFooterMenuLock = false;
+    bool bItemViewTalk = false;
+    std::string strBeforeCharaNum;
+    std::vector<std::string> listStrBackLog;
+    eng::ObjRef goTalkMenu;
+    std::string strTalkingChara;
+    bool bTalkingChara = false;
+    bool bSearchModeTalking = false;
+    bool bFileModeTalking = false;
+    std::string strNaoyaTalkStatus = "0000";
+    std::string strNagiTalkStatus = "0000";
+    std::string strYamatoTalkStatus = "0000";
+    std::string strHanauriTalkStatus = "0000";
+    std::string strChiyoTalkStatus = "0000";
+    std::string strHasimotoTalkStatus = "0000";
+    std::string strRotensyouTalkStatus = "0000";
+    std::string strMituruTalkStatus = "0000";
+
+    // Questions, evidence, pointing.
+    eng::ObjRef goQuestionMenu;
+    std::string strQuestionText;
+    std::string strDicNumQuestion;
+    bool bQuestionAns = false;
+    eng::ObjRef goWrongPoint;
+    bool bTriggerPoint = false;
+    bool bWrongModeQuestion = false;
+    bool bTeijiPart = false;
+    bool bTeijiFileMenuFirst = false;
+
+    // Routes out.
+    bool bScGoToResult = false;
+    eng::ObjRef goEnding;
+    eng::ObjRef goSceneFadeOut;
+
+    // Audio.
+    std::vector<std::string> listSoundBGM;
+    std::vector<std::string> listSoundSE;
+    std::string strBeforBGMName;
+
+    // Views, moving, zooms, corridor.
+    int iNowBg = 0;
+    eng::ObjRef goBg;
+    eng::ObjRef goStill;
+    eng::ObjRef goStillEvent;
+    eng::ObjRef goZmBg;
+    eng::ObjRef goZmBg2;
+    eng::ObjRef goFadeInOut;
+    std::string strStillNameTmp;
+    std::string strBgNameTmp;
+    std::string strRoomName;
+    bool bFirstShowPlaceBg01 = false, bFirstShowPlaceBg02 = false, bFirstShowPlaceBg03 = false,
+         bFirstShowPlaceBg04 = false, bFirstShowPlaceBg05 = false, bFirstShowPlaceBg06 = false,
+         bFirstShowPlaceBg07 = false, bFirstShowPlaceBg08 = false, bFirstShowPlaceBg09 = false,
+         bFirstShowPlaceBg10 = false, bFirstShowPlaceBg11 = false, bFirstShowPlaceBg12 = false,
+         bFirstShowPlaceBg13 = false, bFirstShowPlaceBg14 = false, bFirstShowPlaceBg15 = false,
+         bFirstShowPlaceBg16 = false, bFirstShowPlaceBg17 = false, bFirstShowPlaceBg18 = false,
+         bFirstShowPlaceBg19 = false, bFirstShowPlaceBg20 = false, bFirstShowPlaceBg21 = false,
+         bFirstShowPlaceBg22 = false, bFirstShowPlaceBg23 = false, bFirstShowPlaceBg30 = false;
+    std::map<int, std::string> dicStrMovePossiblePlace;
+    bool bMoveInPossible = false;
+    bool bSerchInPossible = false;
+    bool bMoveMenuOpen = false;
+    bool bMoveViewBtn = false;
+    int iCounter = 0;
+    bool bMap1 = false;
+    bool bMap2 = false;
+    bool bRightGorrelTap = false;
+    bool bLeftGorrelTap = false;
+    bool bEreveter = false;
+    bool bOriFlg = false;
+    bool bLever1On = false;
+    bool bLeverMove = false;
+    bool bGoToRoukaBackLock = false;
+    std::vector<FooterBtnData> C_FooterBtnData;  // nothing fills or reads it
+
+    // Footer, search, file.
+    bool bFileMenuOpen = false;
+    bool bSearchMenuOpen = false;
+    eng::ObjRef goDetailItem;
+    bool bFirstDetailClick = false;
+
+    // Characters.
+    std::string strStandChara;
+    bool bCharaStandBg = false;
+    bool bNotCharaTap = false;
+    bool bCharaNoStand = false;
+
+    // Gauge.
+    std::string strDamagePowerCommon;
+    bool bPowerDownReserve = false;
+    bool bPowerValueLock = false;
+    bool bGameOver = false;
+    bool bChkPower = false;
+    bool bEndTypeFlg = false;
+    bool bGood2Effect = false;
+
+    // Effects.
+    eng::ObjRef goEffect;
+    eng::ObjRef goKaisouEffect;
+    bool bKaisouEndFlg = false;
+    bool bkaisouStartFlg = false;
+    bool bKaisouAsyuEndFlg = false;
+    bool bkaisouAsyuStartFlg = false;
+    bool bQuakeStatus = false;
+    eng::CompRef<eng::TweenPosition> twTmp;  // the background's quake tween while one is set up
+    eng::ObjRef goGareki;
+
+    // Items, people, file.
+    std::vector<std::string> listStrItem;
+    std::vector<std::string> listStrChara;
+    eng::ObjRef goItem;
+    eng::ObjRef goSelectItem;
+    std::string strSelectItemName;
+    std::string strItemNameForUse;
+    bool bItem1Get = false, bItem2Get = false, bItem3Get = false, bItem4Get = false, bItem5Get = false,
+         bItem6Get = false, bItem7Get = false, bItem8Get = false, bItem9Get = false, bItem10Get = false,
+         bItem11Get = false, bItem12Get = false, bItem13Get = false, bItem14Get = false, bItem15Get = false,
+         bItem16Get = false, bItem17Get = false, bItem18Get = false, bItem19Get = false, bItem20Get = false,
+         bItem21Get = false, bItem22Get = false, bItem23Get = false, bItem24Get = false, bItem25Get = false,
+         bItem26Get = false, bItem27Get = false, bItem28Get = false, bItem29Get = false, bItem30Get = false,
+         bItem31Get = false, bItem32Get = false, bItem33Get = false, bItem34Get = false, bItem35Get = false,
+         bItem36Get = false, bItem37Get = false, bItem38Get = false, bItem39Get = false, bItem40Get = false,
+         bItem41Get = false, bItem42Get = false, bItem43Get = false, bItem44Get = false, bItem45Get = false,
+         bItem46Get = false, bItem47Get = false, bItem48Get = false, bItem49Get = false, bItem50Get = false,
+         bItem51Get = false, bItem52Get = false, bItem53Get = false, bItem54Get = false, bItem55Get = false,
+         bItem56Get = false, bItem57Get = false, bItem58Get = false, bItem59Get = false, bItem60Get = false,
+         bItem61Get = false, bItem62Get = false, bItem63Get = false, bItem64Get = false, bItem65Get = false,
+         bItem66Get = false, bItem67Get = false, bItem72Get = false;
+    bool bItemDeleteGard = false;
+    bool bItemWrongTalking = false;
+    bool bDestroyZmItemTalking = false;
+
+    // Cards, dials, hands.
+    eng::ObjRef goCardItem;
+    eng::ObjRef goArchiveItem;
+    eng::ObjRef goArchiveItemDetail;
+    std::string strGalleryStatus;
+    bool bCardItem1 = false, bCardItem2 = false, bCardItem3 = false, bCardItem4 = false, bCardItem5 = false,
+         bCardItem6 = false, bCardItem7 = false, bCardItem8 = false, bCardItem9 = false;
+    bool bCard2Item1 = false, bCard2Item2 = false, bCard2Item3 = false, bCard2Item4 = false,
+         bCard2Item5 = false, bCard2Item6 = false, bCard2Item7 = false, bCard2Item8 = false,
+         bCard2Item9 = false;
+    int iDaiyaruCounterFour = 0;
+    int iDaiyaruCounterThree = 0;
+    int iDaiyaruCounterTwo = 0;
+    int iDaiyaruCounterOne = 0;
+    float fDaiyaruRotateThree = 0;
+    float fDaiyaruRotateTwo = 0;  // short hand
+    float fDaiyaruRotateOne = 0;  // long hand
+    float fDaiyaruPositionThree = 0;
+    float fDaiyaruPositionTwo = 0;
+    float fDaiyaruPositionOne = 0;
+    bool bDaiyaruOne = false, bDaiyaruTwo = false, bDaiyaruThree = false, bDaiyaruFour = false;
+    bool bDaiyaruLockOpen = false;
+    bool bDaiyaruLockOpen2 = false;
+
+    // Pop-ups, help, hints.
+    eng::ObjRef goHelp;
+    int iHelpCounter = 1;
+    eng::ObjRef goPopUp;
+    eng::ObjRef goHintPopUp;
+    eng::ObjRef goMenuPopUp;
+
+    // Scratch references: short-lived holders that many operations borrow and clear.
+    eng::ObjRef goTmp;
+    eng::ObjRef goTmp2;
+    eng::ObjRef goTmp3;
+    eng::ObjRef goTmp4;
+    eng::CompRef<eng::BoxCollider> bcTmp;
+    eng::CompRef<eng::TweenPosition> twpTmp;
+    eng::CompRef<eng::TweenPosition> twpTmp2;
+    eng::CompRef<eng::TweenColor> twcTmp;
+    eng::CompRef<eng::TweenScale> twsTmp;
+    eng::CompRef<eng::TweenAlpha> twaTmp;
+    eng::CompRef<eng::TweenRotation> twrTmp;
+    eng::CompRef<eng::Sprite> uisTmp;
+
+private:
+    // Script helpers (StgBase_script.cpp).
+    bool loadTalkScript(const std::string& path);  // false: missing or refused, no talks
+    void loadItemTable();
+    void loadCharaTable();
+    void loadPlaceNameTable();
+    void loadCharaTapTable();
+    void loadSharedTables();
+
+    MyCSV::TalkList noTalks_;  // what the talk table shows before (or without) a script
+};
