@@ -1,0 +1,33 @@
+#pragma once
+// The base of everything drawn: colour with alpha, a size around the object's position (the
+// pivot is the centre) and a depth that orders it among the widgets of its panel.
+#include "engine/scene/ClassBuilder.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+// Where a widget is drawn this frame, worked out by the renderer.
+struct WidgetPlace {
+    ViewRect rect;       // virtual pixels, camera offset applied
+    float rotation = 0;  // degrees, counter-clockwise
+    float alpha = 1;     // of the enclosing panels, multiplied
+};
+
+class Widget : public Component {
+    ENG_COMPONENT(Widget, Component)
+public:
+    Color color;
+    float width = 100;
+    float height = 100;
+    int depth = 0;
+
+    // Draws the widget; the base draws nothing.
+    virtual void draw(Canvas& canvas, const WidgetPlace& place);
+
+    float alpha() const { return color.a; }
+    void setAlpha(float a) { color.a = a; }
+    // The colour with the panels' alpha multiplied in.
+    Color tint(float panelAlpha) const { return {color.r, color.g, color.b, color.a * panelAlpha}; }
+};
+
+}  // namespace eng
