@@ -12,6 +12,8 @@ void AppManager::describe(eng::ClassBuilder<AppManager>& b) {
     b.method("setMoveScene", static_cast<void (AppManager::*)(const std::string&)>(&AppManager::setMoveScene));
     b.method("setMoveScene", static_cast<void (AppManager::*)(const eng::Args&)>(&AppManager::setMoveScene));
     b.method("makeLoding", &AppManager::makeLoding);
+    b.method("closePopUpObj", &AppManager::closePopUpObj);
+    b.method("finishedMovieAD", &AppManager::finishedMovieAD);
 }
 
 AppManager* AppManager::instance() { return PersistentSingleton<AppManager>::get(); }

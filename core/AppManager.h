@@ -30,6 +30,12 @@ public:
     // re-parented under goTopObj, goMiddleObj or goBottomObj (scale 1, local position kept),
     // otherwise left where it was made. Returns the new object (empty if none was made).
     eng::ObjRef setObj(const std::string& path, const std::string& setPos, eng::ObjRef& goObj);
+    // Plays "cancel", destroys goPopUpObj, clears it and unloads unused resources.
+    void closePopUpObj();
+    // Opens "Game/Gallery/PopUpCompMovieAD" into goPopUpObj below the object "BottomObj"
+    // (kept in goSetParrent) and shows the picture "Garally_CM2_" + iHintItemNo on its
+    // "CompImg/HintText" sprite.
+    void finishedMovieAD();
     // The loading indicator "hikitugi/hikitugi_Loading" under the middle holder, in goLoading.
     void makeLoding();
     // Runs `action` once after `seconds` of game time (routine "_wait").

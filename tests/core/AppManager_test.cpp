@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/AudioManager.h"
+#include "engine/ui/Sprite.h"
 #include "tests/core/CoreFixture.h"
 
 namespace eng::test {
@@ -137,6 +139,35 @@ TEST_F(AppManagerTest, WaitRunsTheActionOnceAfterTheTime) {
     EXPECT_EQ(runs, 1);
     w.runSeconds(1.0);
     EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+class AppManagerPopUp : public CoreTest {};
+
+TEST_F(AppManagerPopUp, MovieRewardPopUpOpensBelowTheBottomHolderAndClosesWithOneCancel) {
+    TestWorld& w = coreScene("Night");
+    AudioManager::instance()->_SetData("cancel", enumSoundType::SE, false, 1.0f, false);
+    AppManager& app = *AppManager::instance();
+
+    app.finishedMovieAD();
+    ASSERT_TRUE(app.goPopUpObj);
+    EXPECT_EQ(app.goSetParrent, w.at("BottomObj"));
+    EXPECT_EQ(app.goPopUpObj->parent(), w.at("BottomObj"));
+    EXPECT_EQ(app.goPopUpObj->localScale, (Vec3{1, 1, 1}));
+    EXPECT_EQ(app.goPopUpObj->localPosition, (Vec3{0, 40, 0}));
+    auto* hint = app.goPopUpObj->findChild("CompImg/HintText")->getComponent<Sprite>();
+    EXPECT_EQ(hint->spriteName, "Garally_CM2_0");
+
+    w.log.clear();
+    EXPECT_TRUE(w.send("AppManager", "closePopUpObj"));
+    EXPECT_FALSE(app.goPopUpObj);
+    EXPECT_EQ(w.at("BottomObj")->childCount(), 0u);
+    EXPECT_EQ(w.log.trace(), (std::vector<std::string>{"sound cancel"}));
 }
 
 }  // namespace

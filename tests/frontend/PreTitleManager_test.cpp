@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/AudioManager.h"
 #include "core/MyDebugView.h"
 #include "core/PPManager.h"
 #include "frontend/PreTitleManager.h"
@@ -25,6 +26,7 @@ TEST_F(PreTitleTest, PersistentObjectsReachTheTitleFindableByTag) {
     TestWorld& w = startGame();
     ASSERT_NE(AppManager::instance(), nullptr);
     ASSERT_NE(PPManager::instance(), nullptr);
+    ASSERT_NE(AudioManager::instance(), nullptr);
     ASSERT_NE(MyDebugView::Instance(), nullptr);
     ASSERT_NE(SocialManager::Instance(), nullptr);
     EXPECT_EQ(w.findWithTag("AppManager"), AppManager::instance()->gameObject());
