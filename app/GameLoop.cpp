@@ -1,0 +1,166 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/PlatformSetup.h"
+#include "engine/scene/Log.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PlayScript.h"
+#include "engine/ui/Renderer.h"
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.1;  // a stalled frame must not make the game jump ahead
+constexpr double kTimeEpsilon = 1e-9;
+
+class GameRun {
+public:
+    GameRun(const Options& o, eng::World& world, std::optional<eng::PlayScript> script)
+        : o_(o), world_(world), input_(world), script_(std::move(script)), pending_(o.screenshots) {}
+
+    int run(PlatformSetup& services);
+
+private:
+    void openCanvas();
+    bool screenshotDue() const;
+    void renderFrame();
+    bool done() const;
+    void takeScreenshots();
+    int finish();
+
+    const Options& o_;
+    eng::World& world_;
+    eng::Input input_;
+    std::optional<eng::PlayScript> script_;
+    std::vector<ScreenshotRequest> pending_;
+    std::unique_ptr<eng::SdlWindow> window_;
+    std::unique_ptr<eng::SdlCanvas> offscreen_;
+    std::unique_ptr<eng::Renderer> renderer_;
+    int exitCode_ = 0;
+};
+
+void GameRun::openCanvas() {
+    if (!o_.headless) {
+        window_ = std::make_unique<eng::SdlWindow>("casefile");
+        renderer_ = std::make_unique<eng::Renderer>(world_, window_->canvas());
+        input_.setScreenMapping(window_->canvas().mapping());
+    } else if (!pending_.empty()) {
+        offscreen_ = eng::SdlCanvas::offscreen();
+        renderer_ = std::make_unique<eng::Renderer>(world_, *offscreen_);
+    }
+}
+
+bool GameRun::screenshotDue() const {
+    for (auto& s : pending_)
+        if (world_.time() + kTimeEpsilon >= s.at) return true;
+    return false;
+}
+
+// Frame step 8: every frame in the window; headless only when a screenshot is due.
+void GameRun::renderFrame() {
+    if (!renderer_ || (o_.headless && !screenshotDue())) return;
+    auto& canvas = renderer_->canvas();
+    canvas.clear({0, 0, 0, 1});
+    renderer_->drawWidgets();
+    takeScreenshots();
+    if (window_) canvas.present();
+}
+
+void GameRun::takeScreenshots() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (world_.time() + kTimeEpsilon < it->at) { ++it; continue; }
+        if (!renderer_->canvas().savePng(it->file)) exitCode_ = 4;
+        it = pending_.erase(it);
+    }
+}
+
+bool GameRun::done() const {
+    if (world_.quitRequested() || (window_ && window_->quitRequested())) return true;
+    if (script_ && script_->failed()) return true;
+    if (o_.seconds) return world_.time() + kTimeEpsilon >= *o_.seconds;
+    // Headless runs with a script or screenshots end once both are through.
+    bool scripted = script_ || !o_.screenshots.empty();
+    return o_.headless && scripted && (!script_ || script_->finished()) && pending_.empty();
+}
+
+int GameRun::run(PlatformSetup& services) {
+    openCanvas();
+    world_.setInputHook([this] {
+        if (script_) script_->poll(world_, input_);
+        input_.deliver();
+    });
+    world_.setRenderHook([this] { renderFrame(); });
+    if (!world_.loadSceneNow("PreTitle")) {
+        std::cerr << "casefile: the entry scene PreTitle could not be loaded\n";
+        return 1;
+    }
+    services.showStoreNotice();
+    auto last = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (!window_) {
+            world_.step();
+            continue;
+        }
+        for (auto& p : window_->poll())
+            if (p.down) input_.pressVirtual({p.x, p.y});
+        input_.setScreenMapping(window_->canvas().mapping());
+        auto now = std::chrono::steady_clock::now();
+        double dt = std::min(kMaxFrameTime, std::chrono::duration<double>(now - last).count());
+        last = now;
+        world_.step(dt);
+    }
+    return finish();
+}
+
+int GameRun::finish() {
+    world_.setInputHook({});
+    world_.setRenderHook({});
+    if (script_ && script_->failed()) {
+        std::cerr << "casefile: play script " << o_.playFile << ": " << script_->failure() << "\n";
+        return 3;
+    }
+    for (auto& s : pending_) {
+        std::cerr << "casefile: no screenshot " << s.file << ": the run ended before " << s.at << " s\n";
+        exitCode_ = 4;
+    }
+    return exitCode_;
+}
+
+}  // namespace
+
+int runGame(const Options& o) {
+    std::optional<eng::PlayScript> script;
+    if (!o.playFile.empty()) {
+        std::string error;
+        script = eng::PlayScript::load(o.playFile, error);
+        if (!script) {
+            std::cerr << "casefile: " << error << "\n";
+            return 1;
+        }
+    }
+    try {
+        eng::World world(o.resources);
+        PlatformSetup services(world, o.resources, o.dataDir, !o.headless);
+        int code = 0;
+        {
+            GameRun run(o, world, std::move(script));
+            code = run.run(services);
+        }
+        world.quit();
+        services.close();
+        return code;
+    } catch (const eng::DisplayUnavailable& e) {
+        std::cerr << headlessHint(e.what());
+        return 2;
+    } catch (const eng::FontNotFound& e) {
+        std::cerr << "casefile: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "casefile: " << e.what() << "\n";
+    }
+    return 1;
+}

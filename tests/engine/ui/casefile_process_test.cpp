@@ -1,0 +1,99 @@
+// The casefile program run headless as a separate process, as tools and CI run it.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/engine/ui/canvas_support.h"
+#include "tests/support/TestWorld.h"
+
+namespace eng::test {
+namespace {
+
+struct ProcessResult {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Casefile : ::testing::Test {
+    TempDir dir;
+    std::string resources = fixtureDir() + "/ui";
+
+    ProcessResult run(const std::string& args, const std::string& env = "") {
+        std::string cmd = env + " '" CASEFILE_BINARY "' " + args + " >'" + dir.file("out") + "' 2>'" +
+                          dir.file("err") + "'";
+        int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir.file("out")), slurp(dir.file("err"))};
+    }
+    std::string script(const std::string& text) {
+        std::ofstream(dir.file("play.txt")) << text;
+        return dir.file("play.txt");
+    }
+    std::string headless() { return "--headless --resources '" + resources + "' --data-dir '" + dir.file("data") + "'"; }
+};
+
+// The colour of a screen pixel of a PNG written by the program.
+Color pixel(const std::string& png, int x, int y) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return {0, 0, 0, 0};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    Color c = Color::from8(p[0], p[1], p[2], p[3]);
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+// A scripted tap at 1 s reaches the slider in the frame of 1 s: the frame before still shows
+// the empty bar, that frame shows it half full.
+TEST_F(Casefile, PlayedTapRunsItsHandlerAtTheScriptedTime) {
+    std::string play = script("at 1 tap Root/Slider\nwait-label Root/Status \"ready\" 1\n");
+    ProcessResult r = run(headless() + " --log --play '" + play + "' --screenshot 0.98 '" + dir.file("before.png") +
+                "' --screenshot 1.0 '" + dir.file("after.png") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("scene PreTitle\n"), std::string::npos) << r.out;
+    // The bar's left quarter: x = 120, y = 679 on the 540 x 959 screen.
+    EXPECT_TRUE(near(pixel(dir.file("before.png"), 120, 679), kBlue));
+    EXPECT_TRUE(near(pixel(dir.file("after.png"), 120, 679), Color::from8(255, 255, 255)));
+    EXPECT_TRUE(near(pixel(dir.file("after.png"), 270, 479), kRed));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("data") + "/prefs.sqlite3")) << "the store is saved at quit";
+}
+
+TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
+    const struct {
+        std::string what, args, env;
+        int code;
+        std::string err;
+    } cases[] = {
+        {"a wait that times out", headless() + " --play '" + script("\nwait-label Root/Status \"done\" 0.5\n") + "'",
+         "", 3, "line 2: label Root/Status did not show \"done\""},
+        {"a screenshot after the end", headless() + " --seconds 1 --screenshot 2 '" + dir.file("late.png") + "'", "",
+         4, "the run ended before 2 s"},
+        {"no display without --headless", "--resources '" + resources + "'",
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 2, "casefile --headless"},
+        {"an unknown option", "--fast", "", 2, "unknown option --fast"},
+        {"a missing entry scene", "--headless --seconds 1 --resources '" + dir.file("nothing") + "' --data-dir '" +
+                                      dir.file("data") + "'",
+         "", 1, "PreTitle could not be loaded"},
+    };
+    for (auto& c : cases) {
+        ProcessResult r = run(c.args, c.env);
+        EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace eng::test
