@@ -60,7 +60,8 @@ std::string usageText() {
            "  --headless            no window, silent audio, fixed 1/60 s step\n"
            "  --resources DIR       resource folder (default: the bundled pack)\n"
            "  --data-dir DIR        where saved data is kept (default: $XDG_DATA_HOME/casefile)\n"
-           "  --seconds N           stop after N seconds of game time\n"
+           "  --seconds N           stop after N seconds of game time (headless runs without it\n"
+           "                        end once the play script and screenshots are done)\n"
            "  --play FILE           run a script of timed taps and label waits\n"
            "  --screenshot T FILE   write a PNG of the screen at game time T (repeatable)\n"
            "  --log                 print scene loads, talk rows, sounds and saves\n";
