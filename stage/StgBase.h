@@ -230,6 +230,11 @@ public:
     void setSSCsvData();      // side story: "CSV/SSChara" + number, "CSV/placename", "CSV/chara"
     void setEDCsvData();      // no caller
     void setGojituCsvData();  // no caller
+    // The rows of a talk as a grid (row, column); empty when the script has no such talk.
+    MyCSV::Grid talkRows(int iTalkNum) const;
+    // The ten strings an end row hands on (the same layout serves the skip record): talk
+    // number, music, fade, next talk, view, question, text, gauge change, evidence, effect.
+    static eng::Args endTalkRecord(int iTalkNum, const std::vector<std::string>& row);
 
     // ---- Talk engine (StgBase_talk.cpp) --------------------------------------------------
     // ---- Questions, evidence, pointing (StgBase_questions.cpp) ---------------------------

@@ -130,6 +130,17 @@ void StgBase::setSSCsvData() {
     loadCharaTable();
 }
 
+MyCSV::Grid StgBase::talkRows(int iTalkNum) const {
+    auto it = dicTalkListStgBase->find(iTalkNum);
+    return it == dicTalkListStgBase->end() ? MyCSV::Grid{} : MyCSV::SplitCsvGrid(it->second);
+}
+
+eng::Args StgBase::endTalkRecord(int iTalkNum, const std::vector<std::string>& row) {
+    auto col = [&row](std::size_t i) { return i < row.size() ? row[i] : std::string(); };
+    return eng::Args{std::to_string(iTalkNum), col(10), col(13), col(14), col(15),
+                     col(11), col(0), col(7), col(12), col(5)};
+}
+
 void StgBase::setEDCsvData() {
     // The application object keeps no ending number, so there is no ending script to name.
     eng::Log::write("stage: no ending number is kept; no ending script loaded");
