@@ -106,8 +106,11 @@ R refFrom(ObjRef o) {
 }
 
 template <class R>
-const ClassInfo* refComponentType() {
-    if constexpr (IsCompRef<R>::value) return &IsCompRef<R>::type::classInfo();
+const ClassInfo* componentClassOf() { return &IsCompRef<R>::type::classInfo(); }
+
+template <class R>
+constexpr auto refComponentType() -> const ClassInfo* (*)() {
+    if constexpr (IsCompRef<R>::value) return &componentClassOf<R>;
     else return nullptr;
 }
 

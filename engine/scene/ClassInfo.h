@@ -39,7 +39,9 @@ struct FieldInfo {
     // References: set from objects found by path after the tree is built.
     bool isReference = false;
     bool isList = false;
-    const struct ClassInfo* componentType = nullptr;  // for component references
+    // For component references: the referenced class, asked for lazily so that a class may
+    // hold references to its own kind while its tables are being built.
+    const struct ClassInfo* (*componentType)() = nullptr;
     std::function<void(Component&, const std::vector<ObjRef>&)> applyRefs;
 };
 

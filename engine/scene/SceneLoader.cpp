@@ -198,12 +198,13 @@ private:
             }
             auto target = resolve(tree.roots, s, p.place);
             if (p.field->componentType) {
+                const ClassInfo& wanted = *p.field->componentType();
                 auto& obj = at(tree.roots, target);
                 bool has = false;
-                for (auto& c : obj.components) has = has || c.cls->isA(*p.field->componentType);
+                for (auto& c : obj.components) has = has || c.cls->isA(wanted);
                 if (!has)
                     throw LoadError(file_ + ": " + p.place + ": broken reference \"" + s + "\" (no " +
-                                    p.field->componentType->name + " there)");
+                                    wanted.name + " there)");
             }
             ref.targets.push_back(std::move(target));
         }

@@ -57,6 +57,7 @@ void Holder::describe(ClassBuilder<Holder>& b) {
     b.field("ratio", &Holder::ratio);
     b.field("text", &Holder::text);
     b.field("tint", &Holder::tint);
+    b.field("same", &Holder::same);
 }
 
 void registerTestComponents() {

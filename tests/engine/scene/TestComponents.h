@@ -56,6 +56,7 @@ public:
     float ratio = 0;
     std::string text;
     Color tint;
+    CompRef<Holder> same;  // a reference to its own kind must not stall building the tables
 };
 
 void registerTestComponents();

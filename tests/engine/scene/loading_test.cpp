@@ -26,6 +26,7 @@ TEST_F(Loading, TemplateInstanceIsACopyWithReferencesWiredAndAwakeAfterwards) {
     EXPECT_FLOAT_EQ(h->ratio, 0.5f);
     EXPECT_EQ(h->text, "事件");
     EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(h->same.get(), h);
     EXPECT_EQ(a->findChild("Window")->localPosition, (Vec3{10, 20, 0}));
     EXPECT_FALSE(a->findChild("Window/Label")->activeSelf());
     // The recorder saw its reference already wired when it woke.
