@@ -245,12 +245,48 @@ public:
     void setBGMdata();        // start-up step 2
     void setSEdata();         // start-up step 3
     void setHardCodeAudio();  // start-up step 4
+    void setAudio();          // the three steps above; nothing calls it (stages have their own)
+    // Music change by name: "" or the current music does nothing, "no" fades the current
+    // music out, any other name fades it out and plays the new one from its start.
+    void setBGM(const std::string& strBGMName);
+    void setSE(const std::string& strSEName);          // "" plays nothing
+    void setMoveSE(const std::string& strFadeTime);    // "2.7" dash, "2.8" walk, "2.9" walk2; no caller
 
     // ---- Views (StgBase_views.cpp) -------------------------------------------------------
     void setObjBaseBgOf(int iBgNo);  // the body of every setObjBaseBgN hook
+    void setObjBg();                 // rebuilds view iNowBg: Base, Opte, then the view's flags
+    // The halves "1" and "2" of a two-part view (3, 5, 11, 19), by its "changeView" button.
+    void changeView();
+    void chkNowRoomName();        // "tetu" -> "nagi", "naoya" -> "mituru"
+    void chkNowRoomNameSecond();  // "nagi" -> "tetu", "mituru" -> "naoya"
+    void chkNowPlace();           // the move map's now-place panel
+    void setMapStatus();          // which map of the move menu is shown
+    void setNowPlacePanel() {}    // no caller
+    void resetStill();
+    void resetBg();
+    // Templates into the three layers. The one-argument forms hold the instance in goTmp;
+    // setMiddleObj(path) and setTopObj then clear the scratch references.
+    eng::ObjRef setBottomObj(const std::string& strPath, eng::ObjRef& goHolder);
+    eng::ObjRef setBottomObj(const std::string& strPath);
+    eng::ObjRef setMiddleObj(const std::string& strPath, eng::ObjRef& goHolder);
+    void setMiddleObj(const std::string& strPath);
+    void setTopObj(const std::string& strPath, eng::ObjRef& goHolder);
 
     // ---- Moving, zooms, corridor, footer (StgBase_move/zoom/corridor/footer.cpp) ---------
     // ---- Characters (StgBase_chara.cpp) --------------------------------------------------
+    // Row operations, in the order the talk engine calls them for every row.
+    void setFullBody(const std::string& strCharaNum);  // shows the body, atlases, eye sprite
+    void setBody(const std::string& strCharaNum);
+    void setFace(const std::string& strFaceNum, const std::string& strCharaNum);
+    void resetChara(const std::string& strCharaNum);   // "" clears; a new character fades in
+    void setNameLabelandColor(const std::string& strSpeakerNum);
+    // Standing character and talk end.
+    void resetStandChara();
+    void chkEndStandChara();
+    void chkCharaTap(const std::string& strTalkingCharaNum, const std::string& strDicNum);
+    bool isCharaStand() const { return bCharaStandBg; }
+    eng::Routine scFadeAfterStand(std::string strFadeType, std::string strCharaNum);
+    void setCharaNameForText(const std::string& strCharaName);  // "char1".."char12" -> "%"
 
     // ---- Gauge (StgBase_gauge.cpp) -------------------------------------------------------
     void setJINMONStatus(int iChapter);  // start-up step 9
