@@ -33,6 +33,10 @@ void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     b.method("setWrongModeWrong", &StgBase::setWrongModeWrong);
     b.method("setWrongModeAns", &StgBase::setWrongModeAns);
     b.method("setWrongModeReset", &StgBase::setWrongModeReset);
+    // View template buttons: the halves of a two-part view, the move map's now-place panel.
+    b.method("changeView", &StgBase::changeView);
+    b.method("chkNowPlace", &StgBase::chkNowPlace);
+    b.method("setMapStatus", &StgBase::setMapStatus);
 }
 
 void StgBase::awake() {
