@@ -6,6 +6,7 @@
 #include "core/LoadManager.h"
 #include "core/MyDT.h"
 #include "core/MyDebugView.h"
+#include "core/MyLibDebug.h"
 #include "core/PPManager.h"
 #include "engine/scene/ClassInfo.h"
 
@@ -17,4 +18,5 @@ void registerCoreClasses() {
     eng::registerClass<AudioManager>();
     eng::registerClass<BtnMng>();
     eng::registerClass<MyDT>();
+    eng::registerClass<MyLibDebug>();
 }
