@@ -1,6 +1,8 @@
 #include "core/CoreClasses.h"
 
 #include "core/AppManager.h"
+#include "core/AssetBundleDownlader.h"
+#include "core/AssetLoading.h"
 #include "core/AudioManager.h"
 #include "core/BtnMng.h"
 #include "core/LoadManager.h"
@@ -19,4 +21,6 @@ void registerCoreClasses() {
     eng::registerClass<BtnMng>();
     eng::registerClass<MyDT>();
     eng::registerClass<MyLibDebug>();
+    eng::registerClass<AssetBundleDownlader>();
+    eng::registerClass<AssetLoading>();
 }
