@@ -11,6 +11,7 @@
 #include "core/EyeBlink.h"
 #include "core/FogMng.h"
 #include "core/HandBuru.h"
+#include "core/LoadForGameManager.h"
 #include "core/LoadManager.h"
 #include "core/Minamo.h"
 #include "core/MyDT.h"
@@ -28,6 +29,7 @@ void registerCoreClasses() {
     eng::registerClass<AppManager>();
     eng::registerClass<PPManager>();
     eng::registerClass<LoadManager>();
+    eng::registerClass<LoadForGameManager>();
     eng::registerClass<MyDebugView>();
     eng::registerClass<AudioManager>();
     eng::registerClass<BtnMng>();

@@ -1,0 +1,102 @@
+// Between-stages scene: accepting (ticket gate, spending, recording) and the closing fades.
+#include <string>
+
+#include "core/AppManager.h"
+#include "core/LoadForGameManager.h"
+#include "core/MyMethod.h"
+#include "core/PPManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PrefStore.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
+
+namespace {
+
+constexpr float kStageFadeSeconds = 0.5f;
+constexpr float kMyPageFadeSeconds = 1.5f;
+
+eng::PrefStore& store() { return *eng::platform().prefs; }
+
+void relay() { AppManager::instance()->setMoveScene("Load"); }
+
+}  // namespace
+
+void LoadForGameManager::goToNextScene(const eng::Args& strNextSceneName) {
+    const eng::Args& a = strNextSceneName;
+    // Without any ticket only a stage that needs none may start; the open pop-up stays.
+    const bool needsTicket = a[0] != "MyPage" && !isCleared(a) && !chkNonTicket(a);
+    if (needsTicket && store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0) return;
+    startRoutine("scGoToNextScene", strNextSceneName);
+}
+
+eng::Routine LoadForGameManager::scGoToNextScene(eng::Args strNextSceneName) {
+    const eng::Args& a = strNextSceneName;
+    PPManager* pp = PPManager::instance();
+    std::string target;
+    if (goConfirm_TicketUse) {
+        playSE("startbutton");
+        spendTicket();
+        setChallenge(a);
+        pp->saveAmazonAndKilnLocal("sNowNewChallenge", a[0] + "_" + a[1]);
+        setPlayingStgSave();
+        target = stageTarget();
+    } else if (a[0] == "MyPage") {
+        playSE("button");
+        target = "MyPage";
+    } else if (isCleared(a) || chkNonTicket(a)) {
+        playSE("startbutton");
+        setChallenge(a);
+        pp->setPP("sPlayingGameChapter", a[0]);
+        pp->setPP("sPlayingGameStg", a[1]);
+        target = stageTarget();
+    } else {
+        // Only the confirmation may start a stage that costs a ticket.
+        eng::Log::write("LoadForGameManager.scGoToNextScene: stage " + a[0] + "_" + a[1] +
+                        " needs a ticket but no confirmation is open; nothing starts");
+        co_return;
+    }
+    beginClosingFade(target, kStageFadeSeconds);
+    co_await eng::seconds(kStageFadeSeconds);
+    relay();
+}
+
+void LoadForGameManager::spendTicket() {
+    PPManager* pp = PPManager::instance();
+    const int free = store().getInt("iNowTicketNo");
+    const int stock = store().getInt("iStockTicketNo");
+    if (free == 0 && stock >= 1) {
+        pp->saveAmazonAndKilnLocal("iStockTicketNo", stock - 1);
+        setLabelText(goConfirm_TicketUse, "Window/Text/StockTicket", std::to_string(stock - 1));
+    } else if (free >= 1) {
+        pp->saveAmazonAndKilnLocal("iNowTicketNo", free - 1);
+        // The last shown icon (entry 0 is the holder) plays its scale tween.
+        auto icons = MyMethod::GetChildren(goConfirm_TicketUse->findChild("Window/Ticket"), true);
+        auto* tween = free < int(icons.size()) ? icons[std::size_t(free)]->getComponent<eng::TweenScale>() : nullptr;
+        if (tween) tween->setEnabled(true);
+    }
+}
+
+void LoadForGameManager::setPlayingStgSave() {
+    const AppManager* app = AppManager::instance();
+    PPManager* pp = PPManager::instance();
+    pp->setPP("sPlayingGameChapter", std::to_string(app->iChallengeChapter));
+    pp->setPP("sPlayingGameStg", std::to_string(app->iChallengeStgNum));
+}
+
+eng::Routine LoadForGameManager::scGoToMyPage() {
+    beginClosingFade("MyPage", kMyPageFadeSeconds);
+    co_await eng::seconds(kMyPageFadeSeconds);
+    relay();
+}
+
+void LoadForGameManager::beginClosingFade(const std::string& target, float seconds) {
+    AppManager::instance()->strLoadScene = target;
+    if (goAllNotActive) goAllNotActive->setActive(true);
+    setObj("Common/BlackFadeOut_Panel5", "Middle", goBlackFadeOut);
+    eng::ObjRef fade = goBlackFadeOut ? goBlackFadeOut->findChild("Fade") : eng::ObjRef{};
+    auto* tween = fade ? fade->getComponent<eng::TweenAlpha>() : nullptr;
+    if (tween) tween->duration = seconds;
+    else eng::Log::write("LoadForGameManager: the black fade has no alpha tween at Fade");
+}
