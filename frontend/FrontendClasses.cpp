@@ -3,8 +3,10 @@
 #include "engine/scene/ClassInfo.h"
 #include "frontend/PreTitleManager.h"
 #include "frontend/SocialManager.h"
+#include "frontend/TitleManager.h"
 
 void registerFrontendClasses() {
     eng::registerClass<PreTitleManager>();
     eng::registerClass<SocialManager>();
+    eng::registerClass<TitleManager>();
 }

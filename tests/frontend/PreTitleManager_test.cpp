@@ -31,8 +31,8 @@ TEST_F(PreTitleTest, PersistentObjectsReachTheTitleFindableByTag) {
     ASSERT_NE(SocialManager::Instance(), nullptr);
     EXPECT_EQ(w.findWithTag("AppManager"), AppManager::instance()->gameObject());
     EXPECT_EQ(w.findWithTag("SocialManager"), SocialManager::Instance()->gameObject());
-    EXPECT_TRUE(w.findWithTag("Middle"));  // the title placeholder's holders
-    EXPECT_FALSE(w.findByName("SceneManager", true)->getComponent<Component>());
+    EXPECT_TRUE(w.findWithTag("Middle"));  // the title's holders
+    EXPECT_FALSE(w.findByName("SceneManager", true)->getComponent<PreTitleManager>());  // gone with its scene
 }
 
 TEST_F(PreTitleTest, EntrySceneAgainKeepsTheFirstInstancesAndGoesOnToTheTitle) {
