@@ -236,9 +236,95 @@ public:
     // number, music, fade, next talk, view, question, text, gauge change, evidence, effect.
     static eng::Args endTalkRecord(int iTalkNum, const std::vector<std::string>& row);
 
-    // ---- Talk engine (StgBase_talk.cpp) --------------------------------------------------
+    // ---- Talk engine (StgBase_talk.cpp, StgBase_talkend.cpp, StgBase_backlog.cpp) -------
+    // Shows row iTalkNo of talk iDicNo (every caller passes true for both flags). A talk or
+    // row the script lacks opens nothing: one log line, the input blocker released and the
+    // footer buttons restored.
+    void ctrlTalk(int iDicNo, int iTalkNo, bool bTypeWriterOn, bool bTalkFlg);
+    void ctrlTalk(const eng::Args& strArrArg);     // message form: [talk, row]
+    void setNextTalk(const eng::Args& strArrArg);  // tap on a "Next" row: [talk, next row]
+    // Tap on the end row, with the end record; the end of a talk in its fixed order. While a
+    // line is typing (and skip is not under way) the tap only speeds it up.
+    void setEndTalk(const eng::Args& strArrArg);
+    void ctrlSkip(const eng::Args& strArrArgs);  // skip button: ends the talk with the skip record
+    void openBackLog();                          // shows the last ten entries
+    void resetBackLog();
+    void resetTalkMenu();  // closes the open topic menu
+    // Talk-status strings ("" counts as twelve '0'): position n (from 1) marked heard, or
+    // replaced by the given text. A position outside the string changes nothing (logged).
+    std::string setStatusChage(const std::string& strTargetStatus, int iTargetNum);
+    std::string setStatusChage(const std::string& strTargetStatus, int iTargetNum, const std::string& strChangeNum);
+    // Fade column, view move, film change and next talk of an end record; stages start it by
+    // name first thing in setEndTalkOption, and its first step runs inside that call.
+    eng::Routine scAutoFadeMoveTalk(eng::Args strArrArgs);
+    eng::Routine scMoveTalk(int iTalkNo);  // blocker, 2 s, then the talk (by name)
+    eng::Routine scWaitTalk(int iTalkNo);  // the same
+    eng::Routine scMoveAndTalk(int iTalkNo, int iBgNo, std::string strFadeType);  // started by stage code
+    void setSkipNum(const std::string& strSkipNum) { (void)strSkipNum; }  // no caller; not part of skip
+    bool chkTalkChara(const std::string& strCharaNum) const;  // no caller; the flags below
+    // Inner steps.
+    void initTalk();
+    void setText(int iTalkNo);
+    void setTalkParam(int iTalkNo, int iDicNum);
+    void setBackLog(const std::string& strBackLogText);
+    void setInitTalk();
+    void makeBakcLogText();
+    void removeBackLogText();
+    void openTalkWindow();                     // steps 2 to 6 of showing a row
+    void bindTapForRow(int iDicNo, int iTalkNo);  // step 13
+    void refuseTalk(int iDicNo, int iTalkNo);
+    void placeFade(const std::string& strFadeType);  // "Common/FadeInOut" + type, middle layer
+    static void describeTalkEngine(eng::ClassBuilder<StgBase>& b);
+
     // ---- Questions, evidence, pointing (StgBase_questions.cpp) ---------------------------
     // ---- Routes out (StgBase_routes.cpp) -------------------------------------------------
+    // Routines that stage code starts: the next stage is (iChapterNum, iStgNum).
+    eng::Routine scGoToResult(int iChapterNum, int iStgNum);  // cleared: to "LoadForGame"
+    eng::Routine scGoToEnding(int iChapterNum, int iStgNum);  // straight into an ending stage
+    eng::Routine scGoToStart(int iChapterNum, int iStgNum);   // end of a chapter
+    // Routines also started by name.
+    eng::Routine scGoToMyPage();
+    eng::Routine scGoToGameOver();
+    eng::Routine scMakeEnding(std::string strChapterNum);  // the ending screen, "01".."13"
+    eng::Routine scGoToTitle();
+    eng::Routine scFadeIn(std::string nextSceneName);
+    void setStgLockOpenSave(int iChapter, int iStgNum);  // stage played cleared, (iChapter, iStgNum) opened
+    int chkStgCount(int iTargetNum) const;               // stages of chapter 1..5, else 0
+    void chkSkipUseToEnd(int iChapter, int iNextStg);
+    // Reached by messages from templates and the scene.
+    void setGoTitle();
+    void nextScene(const eng::Args& strArry);  // [scene name]
+    void resetGame();
+    void startFadeOut();
+    bool chkSeamless(int iCapNo, int iStgNo);  // no caller
+    // A quit in the middle of a stage counts as an interrupted play.
+    void onApplicationQuit() override;
+    void openRoute(bool bGreyFooter, float fFadeDuration);  // fade duration < 0: the scene's own
+    void showFadeOutPanel(float fFadeDuration);
+    static void describeRoutes(eng::ClassBuilder<StgBase>& b);
+
+    // Steps of areas not built yet that the talk engine and the routes call. Placeholder
+    // bodies in StgBase_pending.cpp; when an area is built, its declarations move to its
+    // section and its bodies to its file.
+    void setButtonColorGray();                   // footer
+    void setButtonColorDefult();                 // footer
+    void initTeijiFileBar();                     // footer
+    void closeFooterMenu(const eng::Args& strArrArgs);  // footer: [panel, sound]
+    void setEndFooterMenu(const std::string& strFadeTime, const std::string& strQuestion,
+                          const std::string& strDicNum);  // footer
+    void setEffect(const std::string& strEffect);  // effects
+    void chkKaisou(const std::string& strEffect);  // effects: arms a film start or end
+    void chkKaisou();                              // effects: applies an armed one
+    void chkQuake(const std::string& strEffect);   // effects
+    void setPowerValue(const std::string& strValue);  // gauge
+    bool setChkEndType();                             // gauge: true when it opened a talk
+    void allKaifukuJinmon();                          // gauge
+    void setSavePower();                              // gauge
+    eng::Routine scChkKaifuku(int iChapter, int iNextStg);  // gauge
+    void chkQuestion(const std::string& strQuestion, const std::string& strText,
+                     const std::string& strDicNum);       // questions
+    void chkTeijiQuestion(const std::string& strPrompt);  // questions
+    void destroyZmItem();                                  // items
 
     // ---- Audio (StgBase_audio.cpp) -------------------------------------------------------
     void csvAllSplitText();   // collects the music and sound names of the script just loaded
@@ -346,6 +432,7 @@ public:
     bool bTalkingChara = false;
     bool bSearchModeTalking = false;
     bool bFileModeTalking = false;
+    bool bReikaTalk = false, bTorimakiTalk = false, bKirisimaTalk = false, bAnasakuTalk = false;  // nothing sets them
     std::string strNaoyaTalkStatus = "0000";
     std::string strNagiTalkStatus = "0000";
     std::string strYamatoTalkStatus = "0000";

@@ -1,0 +1,65 @@
+// Talk engine: the backlog, one entry per row shown for the whole stage; the panel shows the
+// last ten.
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "stage/GameManager.h"
+#include "stage/SceneOps.h"
+#include "stage/StgBase.h"
+
+using sceneops::show;
+
+namespace {
+constexpr std::size_t kBackLogShown = 10;
+const std::string kBackLogSeparator = "\r\n-----------------------------------\r\n";
+}  // namespace
+
+void StgBase::setBackLog(const std::string& strBackLogText) {
+    GameManager* gm = GC_GameManager.get();
+    std::string entry = gm && gm->UilNameRabel ? gm->UilNameRabel->text : std::string();
+    entry += "\r\n";
+    const std::string chosen = gm ? gm->strChoiceName : std::string();
+    for (char c : strBackLogText) {
+        if (c == '%' && !chosen.empty())
+            entry += chosen;
+        else
+            entry += c == '@' ? '\n' : c;
+    }
+    listStrBackLog.push_back(std::move(entry));
+}
+
+void StgBase::openBackLog() {
+    sceneops::playSound("button");
+    GameManager* gm = GC_GameManager.get();
+    if (!gm) return;
+    show(gm->goBackLog, true);
+    if (gm->goBackLog)
+        if (auto* scroll = sceneops::comp<eng::ScrollView>(gm->goBackLog->findChild("Scroll View"))) scroll->resetPosition();
+    removeBackLogText();
+    makeBakcLogText();
+}
+
+// Keeps the newest ten entries.
+void StgBase::removeBackLogText() {
+    if (listStrBackLog.size() > kBackLogShown)
+        listStrBackLog.erase(listStrBackLog.begin(), listStrBackLog.end() - kBackLogShown);
+}
+
+// Appends every entry, oldest first, each after the separator; the label is not emptied
+// first, so opening twice without closing shows the entries twice.
+void StgBase::makeBakcLogText() {
+    GameManager* gm = GC_GameManager.get();
+    eng::Label* label = gm ? gm->uilBackLog.get() : nullptr;
+    if (!label) return;
+    for (const std::string& entry : listStrBackLog) label->text += kBackLogSeparator + entry;
+}
+
+void StgBase::resetBackLog() {
+    sceneops::playSound("cancel");
+    GameManager* gm = GC_GameManager.get();
+    if (!gm) return;
+    if (gm->uilBackLog) gm->uilBackLog->text.clear();
+    show(gm->goBackLog, false);
+}
