@@ -8,6 +8,7 @@
 // fades are frame-stepped routines on two handles: the first carries a ramp or a fade, the
 // second a fade that runs beside it.
 #include <concepts>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,5 +98,14 @@ private:
     eng::Routine scFadeOut(int index, unsigned registration, float StopTime);
 
     int iRampSlot_ = MAX_SOUND;  // slot the first handle's routine works on
+    // Fades running on each slot and the volume the slot had before the first of them began:
+    // a second fade on a slot that is already fading restores that volume, not a faded one.
+    struct FadeBase {
+        int running = 0;
+        float volume = 0;
+        unsigned registration = 0;
+    };
+    std::array<FadeBase, MAX_SOUND> fadeBase_{};
+    friend struct FadeHold;
     unsigned uNextRegistration_ = 1;
 };

@@ -90,9 +90,26 @@ eng::Routine AudioManager::scVolume(int index, unsigned registration, float from
     }
 }
 
+// Counts a fade on its slot for as long as the fade's routine lives, however it ends.
+struct FadeHold {
+    AudioManager::FadeBase& base;
+    FadeHold(AudioManager::FadeBase& b, float current, unsigned registration) : base(b) {
+        if (base.running <= 0 || base.registration != registration) {
+            base.running = 0;
+            base.volume = current;
+            base.registration = registration;
+        }
+        ++base.running;
+    }
+    ~FadeHold() { --base.running; }
+    FadeHold(const FadeHold&) = delete;
+    FadeHold& operator=(const FadeHold&) = delete;
+};
+
 eng::Routine AudioManager::scFadeOut(int index, unsigned registration, float StopTime) {
     auto* src = C_SoundClass[index].ASource.get();
-    const float v = src->volume();
+    FadeHold hold(fadeBase_[index], src->volume(), registration);
+    const float v = hold.base.volume;
     double r = StopTime;
     for (;;) {
         r -= eng::world().deltaTime();

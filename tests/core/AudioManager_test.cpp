@@ -238,6 +238,21 @@ TEST_F(AudioManagerTest, FadesOnBothHandlesRunSideBySide) {
     EXPECT_FLOAT_EQ(vol("bgm"), 1.0f);
 }
 
+TEST_F(AudioManagerTest, OneSoundFadingOnBothHandlesGetsItsFormerVolumeBack) {
+    // The chapter title card fades the same music on both handles; the second fade begins
+    // after the first has already lowered the volume. The saved volume must not drift down.
+    reg("bgm", enumSoundType::BGM, 0.8f);
+    for (int visit = 0; visit < 3; ++visit) {
+        am_->_Play("bgm");
+        am_->_StopEffect("bgm", 1.0f);
+        world_->step();
+        am_->_StopEffect2("bgm", 2.0f);
+        world_->runSeconds(2.2);
+        EXPECT_FALSE(playing("bgm"));
+        EXPECT_FLOAT_EQ(vol("bgm"), 0.8f) << "visit " << visit;
+    }
+}
+
 TEST_F(AudioManagerTest, OnlyTheFirstHandleCancelsARamp) {
     reg("kowai", enumSoundType::BGM);
     reg("title", enumSoundType::BGM, 0.6f);
