@@ -14,6 +14,8 @@ void AppManager::describe(eng::ClassBuilder<AppManager>& b) {
     b.method("makeLoding", &AppManager::makeLoding);
     b.method("closePopUpObj", &AppManager::closePopUpObj);
     b.method("finishedMovieAD", &AppManager::finishedMovieAD);
+    b.method("setLogInBonus", &AppManager::setLogInBonus);
+    b.routine("scLastStampOn", &AppManager::scLastStampOn);
 }
 
 AppManager* AppManager::instance() { return PersistentSingleton<AppManager>::get(); }

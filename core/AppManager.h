@@ -44,6 +44,20 @@ public:
     // False (with a log line) when the table is missing.
     bool setCSVCommon();
 
+    // Login bonus (AppManager_login.cpp). Opens "Common/LogInBonus" into goLogin under the
+    // middle holder for a day 1..10 (any other day does nothing), adds the day's stock
+    // tickets and stamps the days so far, the last one after a pause with a sound.
+    void setLogInBonus(int iLogInDay);
+    // '%' becomes the day, '$' the day's tickets; any other day leaves the text as it is.
+    std::string changeTextBonus(int iLogInDay, std::string strTarget) const;
+    void setAddTicket(int iLogInDay);
+    // Adds to "iStockTicketNo" only when the key exists; redraws the my page's stock label.
+    void ctrlAdTicket(int iAddTicket);
+    void setStampOn(int iLogInDay);
+    eng::Routine scLastStampOn(int iLastStampNum);
+    // Stock tickets of a bonus day 1..10; 0 for any other day.
+    static int logInBonusTickets(int iLogInDay);
+
     std::string strLoadScene;
     int iChallengeChapter = 0;
     int iChallengeStgNum = 0;

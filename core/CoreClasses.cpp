@@ -17,6 +17,7 @@
 #include "core/MyDT.h"
 #include "core/MyDebugView.h"
 #include "core/MyLibDebug.h"
+#include "core/NtpTimeManager.h"
 #include "core/PPManager.h"
 #include "core/RandomAlphaTweenManager.h"
 #include "core/RenderFrontThanTaph.h"
@@ -35,6 +36,7 @@ void registerCoreClasses() {
     eng::registerClass<BtnMng>();
     eng::registerClass<AfterTweenManager>();
     eng::registerClass<MyDT>();
+    eng::registerClass<NtpTimeManager>();
     eng::registerClass<MyLibDebug>();
     eng::registerClass<AssetBundleDownlader>();
     eng::registerClass<AssetLoading>();

@@ -1,0 +1,114 @@
+// The daily refill of the free tickets and the login bonus step, after a good answer.
+#include <chrono>
+
+#include "core/AppManager.h"
+#include "core/NtpTimeManager.h"
+#include "core/PPManager.h"
+#include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PrefStore.h"
+
+namespace {
+
+constexpr int kFullTickets = 5;
+constexpr int kFirstDayRuleUsed = 999;
+constexpr int kLastBonusDay = 10;
+
+eng::PrefStore& store() { return *eng::platform().prefs; }
+PPManager& saveData() { return *PPManager::instance(); }
+AppManager& app() { return *AppManager::instance(); }
+bool onMyPage() { return eng::world().activeScene() == "MyPage"; }
+
+// Hours 00:00 to 04:59 still belong to the previous refill day.
+bool beforeRefillHour(int hour) { return hour >= 0 && hour <= 4; }
+
+eng::CivilDateTime todayAtFive() { return {app().iYear, app().iMonth, app().iDay, 5, 0, 0}; }
+
+std::chrono::sys_days dateOf(const eng::CivilDateTime& t) {
+    return std::chrono::floor<std::chrono::days>(t.toSys());
+}
+
+}  // namespace
+
+void NtpTimeManager::getTicket() {
+    if (!store().hasKey("sTicketPayData")) {
+        ticketPayDate = todayAtFive();
+        saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());
+    }
+    if (!store().hasKey("iFirstKidouHour")) {
+        saveData().saveAmazonAndKilnLocal("iFirstKidouHour", app().iHour);
+        saveData().saveAmazonAndKilnLocal("iBeforeDay", app().iDay);
+    }
+    std::optional<bool> due = chkDateTime();
+    if (!due) {
+        // Left as it is, a damaged refill time would block every later refill; the next
+        // visit starts over from today's refill time, as a first answer would.
+        std::string damaged = store().getString("sTicketPayData");
+        saveData().saveAmazonAndKilnLocal("sTicketPayData", todayAtFive().format());
+        return failVisit("the stored refill time \"" + damaged + "\" was unreadable");
+    }
+    if (!*due) return redrawMyPage();
+    setTicket();
+    saveData().saveAmazonAndKilnLocal("iBeforeYear", app().iYear);
+    saveData().saveAmazonAndKilnLocal("iBeforeMonth", app().iMonth);
+    saveData().saveAmazonAndKilnLocal("iBeforeDay", app().iDay);
+    storeNextPayDate();
+    chkLogInBonus();
+}
+
+std::optional<bool> NtpTimeManager::chkDateTime() {
+    auto parsed = eng::CivilDateTime::parse(store().getString("sTicketPayData"));
+    if (!parsed) return std::nullopt;
+    ticketPayDate = *parsed;
+    if (app().iDay == store().getInt("iBeforeDay") && beforeRefillHour(store().getInt("iFirstKidouHour"))) {
+        saveData().saveAmazonAndKilnLocal("iFirstKidouHour", kFirstDayRuleUsed);
+        return true;
+    }
+    return ntpDate.toSys() >= ticketPayDate.toSys();
+}
+
+void NtpTimeManager::setTicket() {
+    setGuiTicket();
+    if (addTicket != 0 || !onMyPage()) setCuiTicket();
+    redrawMyPage();
+}
+
+void NtpTimeManager::setGuiTicket() {
+    int now = store().getInt("iNowTicketNo");
+    if (now < kFullTickets) {
+        saveData().saveAmazonAndKilnLocal("iNowTicketNo", kFullTickets);
+        addTicket = now;
+    } else if (now == kFullTickets) {
+        addTicket = 0;
+    }
+}
+
+// The stock is written back as it is: a refill never changes it.
+void NtpTimeManager::setCuiTicket() {
+    saveData().saveAmazonAndKilnLocal("iStockTicketNo", store().getInt("iStockTicketNo"));
+}
+
+void NtpTimeManager::redrawMyPage() {
+    if (!onMyPage() || !GC_MyManager) return;
+    // The my page's manager (MypageManager) redraws its ticket gauge and stock label.
+    eng::world().sendMessage(GC_MyManager, "setTicket");
+    eng::world().sendMessage(GC_MyManager, "setTicketStock");
+}
+
+void NtpTimeManager::storeNextPayDate() {
+    auto d = (dateOf(ntpDate) - dateOf(ticketPayDate)).count();
+    if (!beforeRefillHour(app().iHour))
+        ticketPayDate = eng::CivilDateTime::fromSys(ticketPayDate.toSys() + std::chrono::days(d + 1));
+    else if (d >= 1)
+        ticketPayDate = todayAtFive();
+    saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());
+}
+
+void NtpTimeManager::chkLogInBonus() {
+    if (saveData().chkStrFlg("sStage2_Comp", 5) == "1") store().setInt("iLogInBonusShow", 1);
+    if (store().getInt("iLogInBonusShow") != 1 || store().getInt("iLogInBonus") > kLastBonusDay) return;
+    if (store().getInt("iSyokaiLogin") == 0) store().setInt("iSyokaiLogin", 1);
+    int day = store().getInt("iLogInBonus") + 1;
+    app().setLogInBonus(day);
+    saveData().saveAmazonAndKilnLocal("iLogInBonus", day);
+}
