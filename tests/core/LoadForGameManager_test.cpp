@@ -2,6 +2,7 @@
 // stage's result route leaves it, "LoadForGame" loaded, buttons tapped by path and the clock
 // stepped; labels, sounds, scene loads and the store are read back.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 namespace eng::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kFree = "MiddleObj/NonTicektPop(Clone)";
 const std::string kReplay = "MiddleObj/yomikaesi(Clone)";
 const std::string kNotice = "MiddleObj/LogInKokuti(Clone)";
@@ -39,7 +42,7 @@ std::string flags(int length, std::vector<int> cleared = {}) {
 class LoadForGameTest : public GameTest {
 protected:
     void SetUp() override {
-        startGame();
+        startGameWithSceneSounds();
         network.setReachable(true);
         for (int ch = 1; ch <= 5; ++ch) {
             const int len = ch == 1 ? 28 : ch == 2 ? 35 : ch == 4 ? 37 : 32;
@@ -49,6 +52,20 @@ protected:
     }
 
     AppManager& app() { return *AppManager::instance(); }
+
+    // The bundled pack with a clip for each of the scene's four sounds, so that every sound
+    // played shows in the trace whatever clips the pack holds.
+    void startGameWithSceneSounds() {
+        const fs::path root = dataDir / "resources";
+        fs::copy(resourceDir(), root, fs::copy_options::recursive);
+        fs::create_directories(root / "Audio");
+        for (const char* name : {"startbutton", "button", "cancel", "pera"})
+            fs::copy_file(fixtureDir() + "/core/Audio/cancel.wav", root / "Audio" / (std::string(name) + ".wav"),
+                          fs::copy_options::overwrite_existing);
+        makeWorld(root.string()).loadSceneNow("PreTitle");
+        world().runFrames(3);
+        ASSERT_EQ(world().activeScene(), "Title");
+    }
 
     // What the result route leaves behind: the next stage stored and mirrored, then the relay.
     void enter(int chapter, int stage, int freeTickets, int stockTickets) {
