@@ -15,10 +15,12 @@
 #include "core/MyCSVLoad.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/DateTime.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "tests/core/NtpTestServer.h"
 #include "tests/support/GameTest.h"
 
 namespace eng::test {
@@ -398,6 +400,32 @@ TEST_F(LoadForGameTest, ClosingTheLoginBonusPopUpDestroysIt) {
     EXPECT_FALSE(bonus);
     EXPECT_FALSE(app().goLogin);
     EXPECT_TRUE(played("cancel"));
+}
+
+// The scene's time component: a due refill brings the next login-bonus day up over the
+// question, and the bonus pop-up's close button reaches this scene's manager.
+TEST_F(LoadForGameTest, DailyRefillHereShowsTheBonusDayAndItsCloseButtonClosesIt) {
+    ScriptedTimeServer server;
+    server.now = CivilDateTime{2024, 3, 13, 6, 0, 0}.toSys();
+    platform().network = &server;
+    prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
+    prefs.setInt("iFirstKidouHour", 999);
+    prefs.setInt("iBeforeDay", 12);
+    prefs.setInt("iLogInBonus", 2);
+    enter(3, 7, 1, 4);
+    EXPECT_EQ(server.queries, 1);
+    EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+    EXPECT_EQ(prefs.getInt("iLogInBonus"), 3);
+    const std::string bonus = "MiddleObj/LogInBonus(Clone)";
+    ASSERT_TRUE(shown(bonus));
+    EXPECT_EQ(app().goLogin, at(bonus));
+    EXPECT_TRUE(shown(kConfirm));  // the question was asked all the same
+
+    tap(bonus + "/Popup/Close");
+    EXPECT_FALSE(at(bonus));
+    EXPECT_FALSE(app().goLogin);
+    EXPECT_TRUE(played("cancel"));
+    EXPECT_TRUE(shown(kConfirm));
 }
 
 }  // namespace
