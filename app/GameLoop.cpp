@@ -4,9 +4,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/PlatformSetup.h"
 #include "engine/scene/Log.h"
+#include "engine/services/Platform.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Input.h"
@@ -31,6 +33,7 @@ private:
     void renderFrame();
     bool done() const;
     void takeScreenshots();
+    bool captureScreen(const std::filesystem::path& file);
     int finish();
 
     const Options& o_;
@@ -79,6 +82,21 @@ void GameRun::takeScreenshots() {
     }
 }
 
+// Game code's screenshots (sharing): drawn afresh offscreen, so neither the window's
+// presented buffer nor the frame's timing matters, and headless runs can take them too.
+bool GameRun::captureScreen(const std::filesystem::path& file) {
+    try {
+        auto canvas = eng::SdlCanvas::offscreen();
+        eng::Renderer r(world_, *canvas);
+        canvas->clear({0, 0, 0, 1});
+        r.drawWidgets();
+        return canvas->savePng(file.string());
+    } catch (const std::runtime_error& e) {
+        eng::Log::write(std::string("screenshot ") + file.string() + ": " + e.what());
+        return false;
+    }
+}
+
 bool GameRun::done() const {
     if (world_.quitRequested() || (window_ && window_->quitRequested())) return true;
     if (script_ && script_->failed()) return true;
@@ -99,6 +117,7 @@ int GameRun::run(PlatformSetup& services) {
         std::cerr << "casefile: the entry scene PreTitle could not be loaded\n";
         return 1;
     }
+    eng::platform().captureScreen = [this](const std::filesystem::path& f) { return captureScreen(f); };
     services.showStoreNotice();
     auto last = std::chrono::steady_clock::now();
     while (!done()) {
@@ -120,6 +139,7 @@ int GameRun::run(PlatformSetup& services) {
 int GameRun::finish() {
     world_.setInputHook({});
     world_.setRenderHook({});
+    eng::platform().captureScreen = {};
     if (script_ && script_->failed()) {
         std::cerr << "casefile: play script " << o_.playFile << ": " << script_->failure() << "\n";
         return 3;

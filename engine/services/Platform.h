@@ -3,6 +3,7 @@
 // executable installs the real ones (SQLite store, SDL audio and native calls, sockets);
 // tests install headless ones. Game code only ever asks `eng::platform()`.
 #include <filesystem>
+#include <functional>
 
 namespace eng {
 
@@ -25,6 +26,9 @@ struct Platform {
     Settings* settings = nullptr;
     AnalyticsLog* analytics = nullptr;
     std::filesystem::path dataFolder;
+    // Draws the current screen into a PNG file; false when it could not be written. Empty
+    // where nothing can draw (the executable installs it; tests may install their own).
+    std::function<bool(const std::filesystem::path&)> captureScreen;
 };
 
 // The current set (all empty until an executable or a test installs one).
