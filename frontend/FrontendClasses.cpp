@@ -1,11 +1,13 @@
 #include "frontend/FrontendClasses.h"
 
 #include "engine/scene/ClassInfo.h"
+#include "frontend/MenuManager.h"
 #include "frontend/PreTitleManager.h"
 #include "frontend/SocialManager.h"
 #include "frontend/TitleManager.h"
 
 void registerFrontendClasses() {
+    eng::registerClass<MenuManager>();
     eng::registerClass<PreTitleManager>();
     eng::registerClass<SocialManager>();
     eng::registerClass<TitleManager>();
