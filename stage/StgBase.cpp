@@ -14,6 +14,7 @@ ENG_DEFINE_COMPONENT(StgBase)
 void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describeTalkEngine(b);
     describeRoutes(b);
+    describeGauge(b);
     // Routines of the base that are started by name.
     b.routine("scStartFadeTimeLag", &StgBase::scStartFadeTimeLag);
     b.routine("scCloseHelpPopUp", &StgBase::scCloseHelpPopUp);

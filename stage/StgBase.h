@@ -312,15 +312,6 @@ public:
     void closeFooterMenu(const eng::Args& strArrArgs);  // footer: [panel, sound]
     void setEndFooterMenu(const std::string& strFadeTime, const std::string& strQuestion,
                           const std::string& strDicNum);  // footer
-    void setEffect(const std::string& strEffect);  // effects
-    void chkKaisou(const std::string& strEffect);  // effects: arms a film start or end
-    void chkKaisou();                              // effects: applies an armed one
-    void chkQuake(const std::string& strEffect);   // effects
-    void setPowerValue(const std::string& strValue);  // gauge
-    bool setChkEndType();                             // gauge: true when it opened a talk
-    void allKaifukuJinmon();                          // gauge
-    void setSavePower();                              // gauge
-    eng::Routine scChkKaifuku(int iChapter, int iNextStg);  // gauge
     void chkQuestion(const std::string& strQuestion, const std::string& strText,
                      const std::string& strDicNum);       // questions
     void chkTeijiQuestion(const std::string& strPrompt);  // questions
@@ -375,11 +366,56 @@ public:
     void setCharaNameForText(const std::string& strCharaName);  // "char1".."char12" -> "%"
 
     // ---- Gauge (StgBase_gauge.cpp) -------------------------------------------------------
-    void setJINMONStatus(int iChapter);  // start-up step 9
+    // Run index of the stage played (1..7 in a run, 1 before it, 7 after; 0 outside chapters
+    // 2, 3 and 5), kept in AppManager.iChallengeJINMON2/3/5 at start-up step 9.
+    void setJINMONStatus(int iChapter);
+    int ctrlJINMONStatus();
+    // Start hook of interrogation stages: shows the gauge, restores the previous stage's save
+    // (a stored 0.0 or none keeps the scene's fill).
+    void setPowerGauge();
+    void setSavePower();      // the shown fill, rounded, under setPrefsJINMON(), saved at once
+    void allKaifukuJinmon();  // the run's saved gauges so far := 1.0 (ending and game-over routes)
+    std::string setPrefsJINMON();  // "fJINMON_" + chapter + "_" + stage of the stage played
+    // Talk-end step with column 7: settles a reserved drop ("good" after a right answer, else
+    // "miss") and reserves the new one. bPowerValueLock skips it once.
+    void setPowerValue(const std::string& strValue);
+    void setPowerDownReserve(const std::string& strValue);  // shown fill lowered, loss checked
+    void setChkPower();    // logic fill (rounded) at 0: bGameOver, Menu greyed
+    bool setChkEndType();  // opens the stage's losing talk; true when it did
+    eng::Routine scChkPower();  // by name: 1 s, then the chapter's bad end
+    eng::Routine scChkKaifuku(int iChapter, int iNextStg);  // "good" at once, 2 s, result route
+    // Values whose text form is longer than three characters go to two decimals, halves to
+    // even (0.2999999 -> 0.3, 0.004 -> 0); shorter ones are kept. The second always rounds.
+    static float setMarumeProccese(float fValue);
+    static float setValueRounding(float fValue);
+    // Effect codes "good"/"good2" (with or without the panel) and "miss"; nothing without a
+    // reserved drop.
+    void setEffectGood(bool bPanel);
+    void setEffectMiss();
+    bool reservedDrop(float& fDrop) const;
+    static void describeGauge(eng::ClassBuilder<StgBase>& b);
 
     // ---- Effects (StgBase_effects.cpp) ---------------------------------------------------
-    void chkKaisouText();  // start-up step 8
-    void chkQuakeText();   // start-up step 11
+    // Column 5 of every row shown; codes outside the table and "" do nothing.
+    void setEffect(const std::string& strEffect);
+    void startFlash(const std::string& strFlashName);  // "Effect/" + name in the middle layer
+    void startQuake();  // camera shake along x for 0.5 s
+    void startQuake(float fAmplitude, float fInterval);  // interval unused
+    void startVibe();   // reads "iVibeMode"; never vibrates
+    // Flashback film: talk ends arm a start or end, talk-end fades apply one at a time.
+    void chkKaisou(const std::string& strEffect);
+    void chkKaisou();
+    void setKaisouStart();
+    void setKaisouAsyuStart();
+    void setKaisouEnd();
+    void chkKaisouText();  // start-up step 8: "sk"/"swk" in talk 1's first row
+    // Earthquake of the current view (goBg); nothing without one. status is unused.
+    void earthQuake(bool bOn, bool bSound, const std::string& strStatus);
+    void chkQuakeText();  // start-up step 11: "sq"/"sqs" in talk 1's first row
+    void chkQuake(const std::string& strEffect);  // after a view move: "eq_auto"/"eqs_auto" stop it
+    void setUpQuake();
+    void quakeOn(bool bSound);
+    void quakeOff();
 
     // ---- Items, people, file (StgBase_items.cpp) -----------------------------------------
     void cacheItemManager();  // GC_ItemManager, at creation
