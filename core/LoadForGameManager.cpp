@@ -8,6 +8,7 @@
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -106,13 +107,12 @@ void LoadForGameManager::closeLoginPop() {
 void LoadForGameManager::reStartThisScene() { eng::world().loadScene(eng::world().activeScene()); }
 
 bool LoadForGameManager::chkNonTicket(const eng::Args& strAry) const {
-    const int stage = toInt(strAry[1]);
-    return toInt(strAry[0]) == 1 && stage >= 1 && stage <= 26;
+    return ticket::isFreeStage(toInt(strAry[0]), toInt(strAry[1]));
 }
 
 bool LoadForGameManager::chkNonTicket() const {
     const AppManager* app = AppManager::instance();
-    return app->iChallengeChapter == 1 && app->iChallengeStgNum >= 1 && app->iChallengeStgNum <= 26;
+    return ticket::isFreeStage(app->iChallengeChapter, app->iChallengeStgNum);
 }
 
 eng::Args LoadForGameManager::nextStageArgs() {

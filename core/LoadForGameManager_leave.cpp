@@ -5,12 +5,12 @@
 #include "core/LoadForGameManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenScale.h"
 
 namespace {
 
@@ -62,21 +62,7 @@ eng::Routine LoadForGameManager::scGoToNextScene(eng::Args strNextSceneName) {
     relay();
 }
 
-void LoadForGameManager::spendTicket() {
-    PPManager* pp = PPManager::instance();
-    const int free = store().getInt("iNowTicketNo");
-    const int stock = store().getInt("iStockTicketNo");
-    if (free == 0 && stock >= 1) {
-        pp->saveAmazonAndKilnLocal("iStockTicketNo", stock - 1);
-        setLabelText(goConfirm_TicketUse, "Window/Text/StockTicket", std::to_string(stock - 1));
-    } else if (free >= 1) {
-        pp->saveAmazonAndKilnLocal("iNowTicketNo", free - 1);
-        // The last shown icon (entry 0 is the holder) plays its scale tween.
-        auto icons = MyMethod::GetChildren(goConfirm_TicketUse->findChild("Window/Ticket"), true);
-        auto* tween = free < int(icons.size()) ? icons[std::size_t(free)]->getComponent<eng::TweenScale>() : nullptr;
-        if (tween) tween->setEnabled(true);
-    }
-}
+void LoadForGameManager::spendTicket() { ticket::spendOne(goConfirm_TicketUse); }
 
 void LoadForGameManager::setPlayingStgSave() {
     const AppManager* app = AppManager::instance();

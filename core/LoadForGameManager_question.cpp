@@ -6,6 +6,7 @@
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Platform.h"
@@ -84,11 +85,7 @@ void LoadForGameManager::setSyosinsyaLogInPanel() {
 void LoadForGameManager::makeTicketPopUp(const eng::Args& strAry, int iTmp, int iTmp2) {
     if (!setObj("Mypage/Confirm_TicketUseForLoad", "Middle", goConfirm_TicketUse)) return;
     wireYes(goConfirm_TicketUse, "Window/Btns/Yes", strAry);
-    // Entry 0 is the holder itself; the free-ticket icons after it start hidden.
-    auto icons = MyMethod::GetChildren(goConfirm_TicketUse->findChild("Window/Ticket"), true);
-    for (int i = 1; i <= iTmp && i < int(icons.size()); ++i) icons[std::size_t(i)]->setActive(true);
-    if (iTmp == 0) MyMethod::ctrlChild(goConfirm_TicketUse, "Window/AM5", true);
-    setLabelText(goConfirm_TicketUse, "Window/Text/StockTicket", std::to_string(iTmp2));
+    ticket::showTickets(goConfirm_TicketUse, iTmp, iTmp2);
 }
 
 void LoadForGameManager::closePopupObj(const eng::Args& strArrArgs) {

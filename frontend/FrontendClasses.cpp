@@ -2,11 +2,13 @@
 
 #include "engine/scene/ClassInfo.h"
 #include "frontend/MenuManager.h"
+#include "frontend/MypageManager.h"
 #include "frontend/PreTitleManager.h"
 #include "frontend/SocialManager.h"
 #include "frontend/TitleManager.h"
 
 void registerFrontendClasses() {
+    eng::registerClass<MypageManager>();
     eng::registerClass<MenuManager>();
     eng::registerClass<PreTitleManager>();
     eng::registerClass<SocialManager>();

@@ -51,6 +51,7 @@ protected:
             prefs.setString("sStage" + std::to_string(ch) + "_Comp", flags(len));
         }
         prefs.setInt("iLogInBonusShow", 1);  // the notice is not due unless a test says so
+        prefs.setInt("iFirstKidou", 1);       // past the my page's first run, whose defaults refill the tickets
     }
 
     AppManager& app() { return *AppManager::instance(); }
