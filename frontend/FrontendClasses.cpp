@@ -1,6 +1,7 @@
 #include "frontend/FrontendClasses.h"
 
 #include "engine/scene/ClassInfo.h"
+#include "frontend/GalleryManager.h"
 #include "frontend/MenuManager.h"
 #include "frontend/MypageManager.h"
 #include "frontend/PreTitleManager.h"
@@ -9,6 +10,7 @@
 
 void registerFrontendClasses() {
     eng::registerClass<MypageManager>();
+    eng::registerClass<GalleryManager>();
     eng::registerClass<MenuManager>();
     eng::registerClass<PreTitleManager>();
     eng::registerClass<SocialManager>();

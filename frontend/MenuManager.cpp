@@ -11,12 +11,9 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "frontend/ContactMail.h"
+#include "stage/SceneOps.h"
 
 namespace {
-
-void play(const std::string& sound) {
-    if (auto* audio = AudioManager::instance()) audio->_Play(sound);
-}
 
 void storeInt(const std::string& key, int v) {
     if (auto* pp = PPManager::instance()) pp->setPP(key, v);
@@ -24,10 +21,6 @@ void storeInt(const std::string& key, int v) {
 
 void storeFloat(const std::string& key, float v) {
     if (auto* pp = PPManager::instance()) pp->setPP(key, v);
-}
-
-void showObj(const eng::ObjRef& o, bool on) {
-    if (o) o->setActive(on);
 }
 
 }  // namespace
@@ -93,14 +86,14 @@ void MenuManager::ctrlSEVol() {
 }
 
 void MenuManager::ctrlVibeBtn() {
-    play("button");
+    sceneops::playSound("button");
     bool on = eng::platform().prefs->getInt("iVibeMode") == 1;
     storeInt("iVibeMode", on ? 0 : 1);
     if (uisVibeMode) uisVibeMode->spriteName = on ? "vibe_off" : "vibe_on";
 }
 
 void MenuManager::showAllHelp() {
-    play("button");
+    sceneops::playSound("button");
     iNowHelpNo = 1;
     MyMethod::setObj("Common/HelpAll", "Middle", goAllHelp);
     if (!goAllHelp) return;
@@ -111,7 +104,7 @@ void MenuManager::showAllHelp() {
 }
 
 void MenuManager::ctrlHelp(const eng::Args& dir) {
-    play("pera");
+    sceneops::playSound("pera");
     if (dir[0] == "Right") {
         bool more = ++iNowHelpNo < iMaxNo;
         if (!more) iNowHelpNo = iMaxNo;
@@ -138,27 +131,27 @@ void MenuManager::showHelpPage() {
 }
 
 void MenuManager::ctrlShowArrow(bool left, bool right) {
-    showObj(goLeftArrow, left);
-    showObj(goRightArrow, right);
+    sceneops::show(goLeftArrow, left);
+    sceneops::show(goRightArrow, right);
 }
 
 void MenuManager::showPrivacyPolicy() {
-    play("button");
+    sceneops::playSound("button");
     MyMethod::setObj("Common/PrivacyPolicy", "Middle", goPrivacyPolicy);
 }
 
 void MenuManager::showOrvelGame() {
-    play("button");
+    sceneops::playSound("button");
     contact_mail::open(strORVEL_Android_URL);
 }
 
 void MenuManager::Call_Mall() {
-    play("button");
+    sceneops::playSound("button");
     contact_mail::open(contact_mail::address(contact_mail::setting("contactMail")));
 }
 
 void MenuManager::closePopupObj(const eng::Args& name) {
-    play("cancel");
+    sceneops::playSound("cancel");
     if (name[0] == "Help") MyMethod::setDestroyObj(goAllHelp);
     else if (name[0] == "PrivacyPolicy") MyMethod::setDestroyObj(goPrivacyPolicy);
     else if (name[0] == "Self") destroySelf();
@@ -171,7 +164,7 @@ void MenuManager::destroySelf() {
 }
 
 eng::Routine MenuManager::scGoToNextScene(eng::Args scene) {
-    play("button");
+    sceneops::playSound("button");
     storeInt("iPlayingGameContinue", 1);
     AppManager* app = AppManager::instance();
     if (app) app->strLoadScene = scene[0];

@@ -64,7 +64,7 @@ TEST_F(MenuTest, OpeningAndClosingStoresTheVolumesShown) {
         EXPECT_EQ(vibeSprite(), "vibe_on");
         EXPECT_FLOAT_EQ(menu().uislBGM->value(), c.music);
         EXPECT_FLOAT_EQ(menu().uislSE->value(), c.effects);
-        tap(path("CloseBtn"));
+        tap("MiddleObj/Menu(Clone)/MenuClose");
         EXPECT_FALSE(world().at("MiddleObj/Menu(Clone)"));
         EXPECT_FLOAT_EQ(prefs.getFloat("fBGMVolume"), c.music);
         EXPECT_FLOAT_EQ(prefs.getFloat("fSEVolume"), c.effects);
@@ -83,7 +83,7 @@ TEST_F(MenuTest, SlidersAreHeardAtOnceAndStoredOnClosing) {
     EXPECT_NEAR(volume("button"), 0.75f, 0.01f);  // and its effects
     EXPECT_FLOAT_EQ(prefs.getFloat("fBGMVolume"), 1.0f) << "stored only on closing";
 
-    tap(path("CloseBtn"));
+    tap("MiddleObj/Menu(Clone)/MenuClose");
     EXPECT_NEAR(prefs.getFloat("fBGMVolume"), 0.3f, 0.01f);
     EXPECT_NEAR(prefs.getFloat("fSEVolume"), 0.75f, 0.01f);
     EXPECT_NEAR(app().fBGMVolme, 0.3f, 0.01f);
@@ -122,7 +122,7 @@ TEST_F(MenuTest, VibrationSwitch) {
         tap(path("VibeBtn"));
         EXPECT_EQ(prefs.getInt("iVibeMode"), c.afterPress);
         EXPECT_EQ(vibeSprite(), c.shownAfter);
-        tap(path("CloseBtn"));
+        tap("MiddleObj/Menu(Clone)/MenuClose");
     }
 }
 

@@ -1,0 +1,233 @@
+// The card gallery driven as a player: tiles by the card flag string's levels and the card
+// counter, the "new card" mark, a character's detail page (sprites by the character order,
+// texts of its table line), face cycling, the second page and its lock, going back, the hint
+// pop-up, and leaving for a side story or another scene.
+#include "frontend/GalleryManager.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/stage/ScenePlayer.h"
+
+namespace {
+
+const std::string kTiles = "Panels/GallerySelect/Tiles/";
+const std::string kDetail = "Panels/GalleryDetail/";
+
+class GalleryTest : public ScenePlayer {
+protected:
+    void SetUp() override { start(); }
+    void enterGallery(const std::string& flags) {
+        if (flags == "-") prefs.deleteKey("sGalleryCard");
+        else prefs.setString("sGalleryCard", flags);
+        enter("Gallery");
+    }
+    GalleryManager& gallery() { return *world().at("SceneManager")->getComponent<GalleryManager>(); }
+    eng::Sprite& sprite(const std::string& path) { return *world().at(path)->getComponent<eng::Sprite>(); }
+    bool colliderOn(const std::string& path) { return world().at(path)->getComponent<eng::BoxCollider>()->enabled(); }
+    std::string label(const std::string& path) { return world().at(path)->getComponent<eng::Label>()->text; }
+    std::string tile(int n) { return kTiles + "Tile" + std::to_string(n); }
+};
+
+TEST_F(GalleryTest, TilesAndCounterFollowTheCardLevels) {
+    struct Tile {
+        int n;
+        const char* badge;  // "" : no badge, tile left as the scene has it
+        bool hint;
+    };
+    struct Case {
+        std::string flags;  // "-": no key stored
+        std::string counter;
+        std::vector<Tile> tiles;
+    };
+    const std::vector<Case> cases = {
+        {"210000000", "3/18", {{1, "gallery_icon_card2", false}, {2, "gallery_icon_card1", true}, {3, "", true}}},
+        {"222222222", "18/18", {{1, "gallery_icon_card2", false}, {9, "gallery_icon_card2", false}}},
+        {"000000000", "0/18", {{1, "", true}, {5, "", true}, {9, "", true}}},
+        {"-", "0/18", {{1, "", true}}},
+        {"12", "3/18", {{1, "gallery_icon_card1", true}, {2, "gallery_icon_card2", false}, {3, "", true}}},
+        {"1x3020001", "4/18", {{2, "", true}, {3, "", true}, {5, "gallery_icon_card2", false}, {9, "gallery_icon_card1", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        enterGallery(c.flags);
+        EXPECT_EQ(label("Panels/GallerySelect/CardCount"), c.counter);
+        for (const Tile& t : c.tiles) {
+            SCOPED_TRACE(t.n);
+            bool owned = *t.badge != 0;
+            EXPECT_EQ(sprite(tile(t.n)).spriteName, owned ? "gallery_icon" + std::to_string(t.n) : "gallery_icon_none");
+            EXPECT_EQ(colliderOn(tile(t.n)), owned);
+            EXPECT_EQ(shown(tile(t.n) + "/GetTag"), owned);
+            if (owned) {
+                EXPECT_EQ(sprite(tile(t.n) + "/GetTag").spriteName, t.badge);
+            }
+            EXPECT_EQ(shown(tile(t.n) + "/Hint"), t.hint);
+        }
+    }
+    EXPECT_EQ(prefs.getString("sGalleryCard"), "1x3020001");
+    enterGallery("-");
+    EXPECT_EQ(prefs.getString("sGalleryCard"), "000000000") << "created when missing";
+}
+
+TEST_F(GalleryTest, OpeningClearsTheNewCardMarkOnly) {
+    for (std::string before : {"1", "0", "2", "-"}) {
+        SCOPED_TRACE(before);
+        if (before == "-") prefs.deleteKey("GalleryNew"); else prefs.setString("GalleryNew", before);
+        enterGallery("100000000");
+        if (before == "-") {
+            EXPECT_FALSE(prefs.hasKey("GalleryNew"));
+        } else {
+            EXPECT_EQ(prefs.getString("GalleryNew"), before == "1" ? "0" : before);
+        }
+    }
+    EXPECT_TRUE(audioManager().isPlaySound("gallery"));
+    world().runFrames(130);  // the title's music fades out over 2 seconds
+    EXPECT_FALSE(audioManager().isPlaySound("title"));
+    EXPECT_TRUE(audioManager().isPlaySound("gallery"));
+}
+
+TEST_F(GalleryTest, DetailDrawsTheCharacterInCardOrderWithItsTableLine) {
+    struct Case {
+        int n;
+        const char* id;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, "01", "Tetsu"}, Case{3, "04", "Yamato"}, Case{4, "03", "Mituru"}, Case{9, "09", "Kongou"}}) {
+        SCOPED_TRACE(c.n);
+        enterGallery("111111111");
+        tap(tile(c.n));
+        const std::string body = kDetail + "Card1Set/Body";
+        const std::string id = std::string("chara_") + c.id;
+        EXPECT_TRUE(shown("Panels/GalleryDetail"));
+        EXPECT_EQ(sprite(body).spriteName, id);
+        EXPECT_EQ(sprite(body).atlas, "Chara0" + std::to_string(c.n));
+        EXPECT_EQ(sprite(body + "/Face").spriteName, id + "_face01");
+        EXPECT_EQ(sprite(body + "/Eye").spriteName, id + "_me1");
+        EXPECT_EQ(world().at(body + "/Eye")->getComponent<eng::SpriteAnimation>()->namePrefix, id + "_me");
+        EXPECT_EQ(label(kDetail + "Card1Set/Name"), c.name);
+        EXPECT_EQ(sprite("Panels/GalleryDetail2/Scroll View/Img").spriteName, "gallery_" + std::to_string(c.n));
+    }
+    EXPECT_EQ(label(kDetail + "Card1Set/Prof"), "Owner of the old building.");
+    enterGallery("100000000");
+    tap(tile(1));
+    EXPECT_EQ(label(kDetail + "Card1Set/Prof"),
+              "A detective who trusts his legs more than his luck.\nNever leaves a question unasked.");
+}
+
+TEST_F(GalleryTest, SecondCardOpensFacesAndTheSecondPage) {
+    struct Case {
+        std::string flags;
+        bool faces;
+        const char* pageButton;
+    };
+    for (const Case& c : {Case{"100000000", false, "gyallery_card2_lock"}, Case{"200000000", true, "gyallery_card1_on"}}) {
+        SCOPED_TRACE(c.flags);
+        enterGallery(c.flags);
+        tap(tile(1));
+        EXPECT_EQ(gallery().bBtnBlock, !c.faces);
+        EXPECT_EQ(shown(kDetail + "FaceUp"), c.faces);
+        EXPECT_EQ(shown(kDetail + "FaceDown"), c.faces);
+        EXPECT_TRUE(shown("Panels/CardChoice"));
+        EXPECT_EQ(sprite("Panels/CardChoice").spriteName, c.pageButton);
+        EXPECT_EQ(colliderOn("Panels/CardChoice"), c.faces);
+    }
+    world().runFrames(30);  // the page's tween ends: the grid is hidden
+    EXPECT_FALSE(shown("Panels/GallerySelect"));
+    tap("Panels/CardChoice");
+    EXPECT_TRUE(shown("Panels/GalleryDetail2"));
+    EXPECT_EQ(sprite("Panels/CardChoice").spriteName, "gyallery_card2_on");
+    world().runFrames(19);  // 0.3 s
+    EXPECT_FALSE(shown("Panels/GalleryDetail"));
+    EXPECT_FALSE(shown("TopObj/AllNotActive"));
+    world().sendMessage(world().at("SceneManager"), "crtlGalleryDetail", eng::Args{"3"});
+    world().runFrames(20);
+    EXPECT_TRUE(shown("Panels/GalleryDetail2"));
+    tap("Panels/CardChoice");  // back to page 1
+    world().runFrames(20);
+    EXPECT_TRUE(shown("Panels/GalleryDetail"));
+    EXPECT_FALSE(shown("Panels/GalleryDetail2"));
+}
+
+TEST_F(GalleryTest, FacesCycleWithinTheFaceCount) {
+    enterGallery("020000000");
+    tap(tile(2));
+    const std::string face = kDetail + "Card1Set/Body/Face";
+    for (const char* expected : {"chara_02_face02", "chara_02_face03", "chara_02_face04", "chara_02_face01"}) {
+        tap(kDetail + "FaceUp");
+        EXPECT_EQ(sprite(face).spriteName, expected);
+    }
+    tap(kDetail + "FaceDown");
+    EXPECT_EQ(sprite(face).spriteName, "chara_02_face04");
+    tap(kDetail + "FaceDown");
+    EXPECT_EQ(sprite(face).spriteName, "chara_02_face03");
+}
+
+TEST_F(GalleryTest, GoingBackKeepsTheGridShown) {
+    enterGallery("100000000");
+    tap(tile(1));
+    world().runFrames(30);
+    ASSERT_FALSE(shown("Panels/GallerySelect"));
+    tap(kDetail + "BackBtn");
+    EXPECT_TRUE(shown("Panels/GallerySelect"));
+    EXPECT_FALSE(shown("Panels/CardChoice"));
+    world().runFrames(30);  // the page's tween ends going out
+    EXPECT_TRUE(shown("Panels/GallerySelect"));
+    EXPECT_FALSE(gallery().fromDetail);
+    tap(tile(1));  // and the grid works again
+    EXPECT_TRUE(shown("Panels/CardChoice"));
+}
+
+TEST_F(GalleryTest, HintAndHelpPopUpsOverTheOverlay) {
+    enterGallery("000000000");
+    tap(tile(1) + "/Hint");
+    ASSERT_TRUE(world().at("MiddleObj/GalleryHint(Clone)"));
+    EXPECT_EQ(label("MiddleObj/GalleryHint(Clone)/HintText"),
+              "The first card waits where the story begins.\nThe second appears only after the true ending.");
+    EXPECT_EQ(sprite("MiddleObj/OverRay(Clone)").depth, 30);
+    tap("MiddleObj/GalleryHint(Clone)/CloseBtn");
+    EXPECT_FALSE(world().at("MiddleObj/GalleryHint(Clone)"));
+    EXPECT_FALSE(world().at("MiddleObj/OverRay(Clone)"));
+
+    tap("Panels/GallerySelect/HelpBtn");
+    ASSERT_TRUE(world().at("MiddleObj/Gallery_Help(Clone)"));
+    EXPECT_EQ(sprite("MiddleObj/OverRay(Clone)").depth, 29);
+    tap("MiddleObj/Gallery_Help(Clone)/CloseBtn");
+    EXPECT_FALSE(world().at("MiddleObj/Gallery_Help(Clone)"));
+    EXPECT_FALSE(world().at("MiddleObj/OverRay(Clone)"));
+}
+
+TEST_F(GalleryTest, LeavingForASideStoryOrAnotherScene) {
+    enterGallery("000000000");
+    eng::ObjRef mgr = world().at("SceneManager");
+    world().sendMessage(mgr, "scGoToShortStory", eng::Args{"11"});
+    EXPECT_TRUE(world().log.engineHas("no side story"));
+    EXPECT_FALSE(shown("TopObj/AllNotActive"));
+
+    world().sendMessage(mgr, "scGoToShortStory", eng::Args{"3"});
+    EXPECT_TRUE(shown("TopObj/AllNotActive"));
+    world().runFrames(150);
+    EXPECT_FALSE(app().bSSFlg) << "not before 3 seconds";
+    EXPECT_NEAR(leaveTimeSince(tStart), 3.0, 0.05);
+    EXPECT_EQ(app().iSSNum, 3);
+    EXPECT_TRUE(app().bSSFlg);
+    EXPECT_EQ(app().strLoadScene, "Game");
+    app().bSSFlg = false;
+
+    enterGallery("000000000");
+    tap("Panels/GallerySelect/BackBtn");
+    EXPECT_NEAR(leaveTimeSince(tStart), 1.5, 0.05);
+    EXPECT_EQ(app().strLoadScene, "MyPage");
+    EXPECT_TRUE(world().log.traceHas("scene Load"));
+}
+
+TEST_F(GalleryTest, TestButtonsGrantOrClearEveryCardAndReload) {
+    enterGallery("100000000");
+    world().sendMessage(world().at("SceneManager"), "testAllOn");
+    world().runFrames(2);
+    EXPECT_EQ(label("Panels/GallerySelect/CardCount"), "18/18");
+    world().sendMessage(world().at("SceneManager"), "testAllReset");
+    world().runFrames(2);
+    EXPECT_EQ(label("Panels/GallerySelect/CardCount"), "0/18");
+    EXPECT_EQ(prefs.getString("sGalleryCard"), "000000000");
+}
+
+}  // namespace
