@@ -141,6 +141,12 @@ void StgBase::setPowerValue(const std::string& strValue) {
         return;
     }
     if (strValue.empty()) return;
+    // A cell that is not a number is treated as empty: settling the earlier drop without a
+    // new one to reserve would leave the gauge between two states.
+    if (!scriptcell::decimal(strValue)) {
+        eng::Log::write("gauge: change \"" + strValue + "\" is not a number; ignored");
+        return;
+    }
     if (bPowerDownReserve) {
         if (bQuestionAns) {
             setEffect("good");
@@ -154,7 +160,7 @@ void StgBase::setPowerValue(const std::string& strValue) {
 }
 
 void StgBase::setPowerDownReserve(const std::string& strValue) {
-    // A cell that is not a number would leave a reservation that nothing can settle.
+    // A reservation that is not a number could never be settled.
     const auto delta = scriptcell::decimal(strValue);
     if (!delta) {
         eng::Log::write("gauge: change \"" + strValue + "\" is not a number; nothing reserved");

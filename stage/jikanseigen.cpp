@@ -1,5 +1,7 @@
 #include "stage/jikanseigen.h"
 
+#include <cmath>
+
 #include "engine/ui/Sprite.h"
 
 ENG_DEFINE_COMPONENT(jikanseigen)
@@ -18,5 +20,7 @@ void jikanseigen::jikanseigenFunc() {
         const float fill = s->fillAmount() - 0.001f;
         s->setFillAmount(fill < 0.0f ? 0.0f : fill);
     }
-    invoke("jikanseigenFunc", InterValQ);
+    // Widened as stored, the float 0.1 is a hair over six frames and every step would slip a
+    // frame; to the microsecond it is the interval the template means.
+    invoke("jikanseigenFunc", std::round(double(InterValQ) * 1e6) / 1e6);
 }
