@@ -19,10 +19,8 @@
 namespace {
 
 constexpr int kLineNoTicket = 34;
-constexpr int kLineContinue = 63;
 constexpr int kLineResume = 64;
 constexpr int kLineReplay = 79;
-constexpr int kLineFreeStage = 83;
 constexpr int kFreePoints = 5;
 
 // Stages entered as endings (chapter, stage).
@@ -274,17 +272,21 @@ bool MypageManager::closeEntryPopUp(const std::string& which) {
         goConfirm_TicketUse = {};
         return true;
     }
-    const bool backToList = which == "ContinueBingo" || which == "ContinueEtc" ||
-                            (which == "Yomikaesi" && !bInCtrGameYomikaesi) ||
-                            (which == "NonTicket" && !bInCtrGameNonTicket);
-    if (which != "Continue" && which != "aboutYomikaesi" && which != "ContinueBingo" && which != "ContinueEtc" &&
-        which != "Yomikaesi" && which != "NonTicket")
+    bool backToList = false;
+    if (which == "ContinueBingo" || which == "ContinueEtc") {
+        backToList = true;
+    } else if (which == "Yomikaesi") {
+        backToList = !bInCtrGameYomikaesi;
+        bInCtrGameYomikaesi = false;
+    } else if (which == "NonTicket") {
+        backToList = !bInCtrGameNonTicket;
+        bInCtrGameNonTicket = false;
+    } else if (which != "Continue" && which != "aboutYomikaesi") {
         return false;
+    }
     if (backToList) showStageList();
     MyMethod::setDestroyObj(goPopUp);
     goPopUp = {};
-    if (which == "Yomikaesi") bInCtrGameYomikaesi = false;
-    if (which == "NonTicket") bInCtrGameNonTicket = false;
     return true;
 }
 
