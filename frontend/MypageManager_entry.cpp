@@ -194,7 +194,7 @@ void MypageManager::goToNextScene(const eng::Args& a) {
         if (a[0] == "Game") PPManager::instance()->saveAmazonAndKilnLocal("iPlayingGameContinue", 1);
     } else if (isCleared(a)) {
         playSE("startbutton");
-    } else if (noTicketAtAll(a)) {
+    } else if (noTicketAtAll()) {
         return;
     } else {
         playSE("startbutton");
@@ -204,7 +204,7 @@ void MypageManager::goToNextScene(const eng::Args& a) {
 
 // The confirmation open with neither a free nor a stock ticket: it says so, and its Yes
 // starts nothing from now on.
-bool MypageManager::noTicketAtAll(const eng::Args&) {
+bool MypageManager::noTicketAtAll() {
     if (!goConfirm_TicketUse || store().getInt("iNowTicketNo") != 0 || store().getInt("iStockTicketNo") != 0)
         return false;
     playSE("button");
