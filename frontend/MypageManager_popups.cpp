@@ -52,9 +52,8 @@ void MypageManager::popUpObj(const eng::Args& name) {
 void MypageManager::closePopupObj(const eng::Args& name) {
     playSE("cancel");
     const std::string& which = name[0];
-    // "LogInBonus" stops at the sound: the notice is closed by closeLoginPop.
-    if (closeSelectPopUp(which) || closeEntryPopUp(which)) return;
-    closeGiftPopUp(which);
+    if (closeSelectPopUp(which) || closeEntryPopUp(which) || closeGiftPopUp(which)) return;
+    if (which == "LogInBonus") return;  // the notice is closed by closeLoginPop
 }
 
 bool MypageManager::closeGiftPopUp(const std::string& which) {

@@ -14,6 +14,8 @@ ENG_DEFINE_COMPONENT(StgBase)
 void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describeTalkEngine(b);
     describeRoutes(b);
+    describeFooter(b);
+    describeMove(b);
     describeGauge(b);
     // Routines of the base that are started by name.
     b.routine("scStartFadeTimeLag", &StgBase::scStartFadeTimeLag);

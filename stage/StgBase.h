@@ -37,6 +37,7 @@
 #include "core/MyCSV.h"
 #include "engine/scene/ClassBuilder.h"
 #include "stage/FooterBtnData.h"
+#include "stage/MovePlaceList.h"
 
 class GameManager;
 class ItemManager;
@@ -306,16 +307,15 @@ public:
     // Steps of areas not built yet that the talk engine and the routes call. Placeholder
     // bodies in StgBase_pending.cpp; when an area is built, its declarations move to its
     // section and its bodies to its file.
-    void setButtonColorGray();                   // footer
-    void setButtonColorDefult();                 // footer
-    void initTeijiFileBar();                     // footer
-    void closeFooterMenu(const eng::Args& strArrArgs);  // footer: [panel, sound]
-    void setEndFooterMenu(const std::string& strFadeTime, const std::string& strQuestion,
-                          const std::string& strDicNum);  // footer
+    void setItemBox();                           // items: redraws the items tab
+    void setCharaBox();                          // items: redraws the people tab
+    eng::ObjRef zmItemObject();                  // items: the open item zoom (ItemManager.goZmItem)
     void chkQuestion(const std::string& strQuestion, const std::string& strText,
                      const std::string& strDicNum);       // questions
     void chkTeijiQuestion(const std::string& strPrompt);  // questions
     void destroyZmItem();                                  // items
+    void chkRouyaBackBtnOn();   // corridor: view 9's back button, as the search mode opens
+    void chkRouyaBackBtnOff();  // corridor: hidden again as it closes
 
     // ---- Audio (StgBase_audio.cpp) -------------------------------------------------------
     void csvAllSplitText();   // collects the music and sound names of the script just loaded
@@ -349,7 +349,59 @@ public:
     void setMiddleObj(const std::string& strPath);
     void setTopObj(const std::string& strPath, eng::ObjRef& goHolder);
 
-    // ---- Moving, zooms, corridor, footer (StgBase_move/zoom/corridor/footer.cpp) ---------
+    // ---- Moving between views (StgBase_move.cpp) -----------------------------------------
+    eng::Routine scMoveOpen();  // the footer's Move: fills the menu, slides it in, marks the place
+    void setMakeMoveBtn();      // one button per entry of the move list, in the list's order
+    void setMoveBtnObj(const std::string& strPath);  // into goTmp under goMoveScrollBtn, placed
+    void setMoveBtnPos(eng::ObjRef goTarget);        // cell iCounter of the two-column grid
+    void moveView(const eng::Args& strArrArgs);      // tap on a place: [view]; ignored mid-move
+    eng::ObjRef chkRetunMoveBtn(int iTarget);        // the button of the view, else goTmp
+    eng::Routine scMoveView(eng::ObjRef goTarget);   // walk, fade, then the new view at 1.5 s
+    void setTweenColor(eng::ObjRef goTarget);        // plays the button's tap highlight
+    void setTwp(eng::ObjRef goTarget, const std::string& strType);  // "reverse" slides out
+    bool isCloseMoveMenu(bool bSoundOn);             // true when the menu was open
+    void autoMoveView(const eng::Args& strArrArgs);  // view templates: [view], no fade or menu
+    static void describeMove(eng::ClassBuilder<StgBase>& b);
+
+    // ---- Footer menu, search, file and menu (StgBase_footer.cpp, StgBase_search.cpp,
+    //      StgBase_file.cpp) ---------------------------------------------------------------
+    // Footer buttons: [panel, sound], panel "File", "Search", "Move" or "Menu"; "SoundOn"
+    // plays the button's sound, anything else is silent.
+    void openFooterMenu(const eng::Args& strArrArgs);
+    void closeFooterMenu(const eng::Args& strArrArgs);  // "File", "Search" or "Move"
+    void initFooterMenu();                              // shows the footer
+    void setButtonColorGray();                          // Search and Move grey, no taps
+    void setButtonColorDefult();                        // each back where the stage allows it
+    void setMenuButtonColorGray();
+    // Called by the talk end: reopens the panel a talk closed, unless a fade, a question, a
+    // route out or the footer lock follows. A flag whose conditions fail waits for the next end.
+    void setEndFooterMenu(const std::string& strFadeTime, const std::string& strQuestion,
+                          const std::string& strDicNum);
+    void setFooterBtnParam(int iNowBgNumber);  // no caller
+    void chkFileMenuOverRayDepth();            // 89 during a talk or with the move menu, else 60
+    void setTwpItem();                         // slides the file panel in
+    void setTwaItemTag(eng::ObjRef goTagetMenu, const std::string& strMenuName);  // no caller
+    eng::Routine scMenuOpen();
+    void closeMenuPopUp();
+    // Search mode.
+    eng::Routine scSearchMenuOpen();
+    bool isCloseSearchMenu();  // true when the mode was on
+    void chkChangeViewBtn();   // views 3, 5, 11, 19: the "changeView" button flips
+    // File.
+    eng::Routine scFileMenuOpen();
+    void isCloseFileMenu();
+    void initTeijiFileBar();   // the tab bar at a talk's start
+    void setFileItemBtn();
+    void setFileCharaBtn();
+    void openFileChange(const eng::Args& strArrArgs);  // [item key, sound]: plain or detail picture
+    void openFileChangeOpt(const std::string& strTargetItem);
+    void openFileDetail(const eng::Args& strArrArgs);  // [item key]
+    void openFileDetailOpt(const std::string& strTargetItem);
+    void closeDetailItem();
+    void resetArchiveItemDetaili();
+    void setTeijiFileMenu(const std::string& strTargetChara, const std::string& strDicNum);
+    static void describeFooter(eng::ClassBuilder<StgBase>& b);
+
     // ---- Characters (StgBase_chara.cpp) --------------------------------------------------
     // Row operations, in the order the talk engine calls them for every row.
     void setFullBody(const std::string& strCharaNum);  // shows the body, atlases, eye sprite
@@ -518,7 +570,7 @@ public:
          bFirstShowPlaceBg16 = false, bFirstShowPlaceBg17 = false, bFirstShowPlaceBg18 = false,
          bFirstShowPlaceBg19 = false, bFirstShowPlaceBg20 = false, bFirstShowPlaceBg21 = false,
          bFirstShowPlaceBg22 = false, bFirstShowPlaceBg23 = false, bFirstShowPlaceBg30 = false;
-    std::map<int, std::string> dicStrMovePossiblePlace;
+    MovePlaceList dicStrMovePossiblePlace;  // buttons in the order the stage adds places
     bool bMoveInPossible = false;
     bool bSerchInPossible = false;
     bool bMoveMenuOpen = false;
