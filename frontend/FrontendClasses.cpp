@@ -5,6 +5,7 @@
 #include "frontend/MenuManager.h"
 #include "frontend/MypageManager.h"
 #include "frontend/PreTitleManager.h"
+#include "frontend/PushManager.h"
 #include "frontend/SocialManager.h"
 #include "frontend/TitleManager.h"
 
@@ -13,6 +14,7 @@ void registerFrontendClasses() {
     eng::registerClass<GalleryManager>();
     eng::registerClass<MenuManager>();
     eng::registerClass<PreTitleManager>();
+    eng::registerClass<PushManager>();
     eng::registerClass<SocialManager>();
     eng::registerClass<TitleManager>();
 }

@@ -150,7 +150,7 @@ private:
     void openPopUp(const std::string& path, int line);
     void openReplay(const eng::Args& a);
     void openTicketConfirm(const eng::Args& a);
-    bool noTicketAtAll(const eng::Args& a);
+    bool noTicketAtAll();
     void openChapterList();
     bool closeSelectPopUp(const std::string& which);
     bool closeEntryPopUp(const std::string& which);

@@ -19,10 +19,8 @@
 namespace {
 
 constexpr int kLineNoTicket = 34;
-constexpr int kLineContinue = 63;
 constexpr int kLineResume = 64;
 constexpr int kLineReplay = 79;
-constexpr int kLineFreeStage = 83;
 constexpr int kFreePoints = 5;
 
 // Stages entered as endings (chapter, stage).
@@ -196,7 +194,7 @@ void MypageManager::goToNextScene(const eng::Args& a) {
         if (a[0] == "Game") PPManager::instance()->saveAmazonAndKilnLocal("iPlayingGameContinue", 1);
     } else if (isCleared(a)) {
         playSE("startbutton");
-    } else if (noTicketAtAll(a)) {
+    } else if (noTicketAtAll()) {
         return;
     } else {
         playSE("startbutton");
@@ -206,7 +204,7 @@ void MypageManager::goToNextScene(const eng::Args& a) {
 
 // The confirmation open with neither a free nor a stock ticket: it says so, and its Yes
 // starts nothing from now on.
-bool MypageManager::noTicketAtAll(const eng::Args&) {
+bool MypageManager::noTicketAtAll() {
     if (!goConfirm_TicketUse || store().getInt("iNowTicketNo") != 0 || store().getInt("iStockTicketNo") != 0)
         return false;
     playSE("button");
@@ -274,17 +272,21 @@ bool MypageManager::closeEntryPopUp(const std::string& which) {
         goConfirm_TicketUse = {};
         return true;
     }
-    const bool backToList = which == "ContinueBingo" || which == "ContinueEtc" ||
-                            (which == "Yomikaesi" && !bInCtrGameYomikaesi) ||
-                            (which == "NonTicket" && !bInCtrGameNonTicket);
-    if (which != "Continue" && which != "aboutYomikaesi" && which != "ContinueBingo" && which != "ContinueEtc" &&
-        which != "Yomikaesi" && which != "NonTicket")
+    bool backToList = false;
+    if (which == "ContinueBingo" || which == "ContinueEtc") {
+        backToList = true;
+    } else if (which == "Yomikaesi") {
+        backToList = !bInCtrGameYomikaesi;
+        bInCtrGameYomikaesi = false;
+    } else if (which == "NonTicket") {
+        backToList = !bInCtrGameNonTicket;
+        bInCtrGameNonTicket = false;
+    } else if (which != "Continue" && which != "aboutYomikaesi") {
         return false;
+    }
     if (backToList) showStageList();
     MyMethod::setDestroyObj(goPopUp);
     goPopUp = {};
-    if (which == "Yomikaesi") bInCtrGameYomikaesi = false;
-    if (which == "NonTicket") bInCtrGameNonTicket = false;
     return true;
 }
 

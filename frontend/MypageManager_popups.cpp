@@ -52,8 +52,9 @@ void MypageManager::popUpObj(const eng::Args& name) {
 void MypageManager::closePopupObj(const eng::Args& name) {
     playSE("cancel");
     const std::string& which = name[0];
-    if (closeSelectPopUp(which) || closeEntryPopUp(which) || closeGiftPopUp(which)) return;
-    if (which == "LogInBonus") return;  // the notice is closed by closeLoginPop
+    // "LogInBonus" stops at the sound: the notice is closed by closeLoginPop.
+    if (closeSelectPopUp(which) || closeEntryPopUp(which)) return;
+    closeGiftPopUp(which);
 }
 
 bool MypageManager::closeGiftPopUp(const std::string& which) {

@@ -3,6 +3,8 @@
 // store, maker and mail addresses from the settings, and addresses that are refused.
 #include "frontend/SocialManager.h"
 
+#include "frontend/PushManager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -161,6 +163,17 @@ TEST_F(SocialTest, ASecondSocialComponentRemovesItself) {
     world().step();
     EXPECT_EQ(SocialManager::Instance(), first);
     EXPECT_EQ(world().findAllWithTag("SocialManager").size(), 1u);
+}
+
+TEST_F(SocialTest, LocalNotificationsWorkOutATimeAndScheduleNothing) {
+    eng::ObjRef obj = world().createObject("Push", {});
+    auto* push = obj->addComponent<PushManager>();
+    world().step();
+    EXPECT_EQ(push->tReminder, clock.nowUtc() + std::chrono::seconds(60));
+    push->reserveGrowLocalPush(clock.nowUtc());
+    push->cancelLocalPush("grow");
+    EXPECT_TRUE(native.openedUrls().empty());
+    EXPECT_TRUE(native.dialogs().empty());
 }
 
 }  // namespace

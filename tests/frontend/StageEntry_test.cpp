@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "tests/core/NtpTestServer.h"
 #include "tests/frontend/MyPagePlayer.h"
 
 namespace {
@@ -297,6 +298,44 @@ TEST_F(StageEntryTest, TheTicketDisplayShowsFreePointsAndStock) {
         if (!c.has) {
             EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
         }
+    }
+}
+
+TEST_F(StageEntryTest, TheDailyRefillOfTheNetworkTimeRedrawsTheMyPagesTickets) {
+    eng::test::ScriptedTimeServer server;
+    server.now = eng::CivilDateTime{2024, 3, 13, 10, 0, 0}.toSys();  // the zone is UTC
+    returningPlayer(2, 7);
+    prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
+    prefs.setInt("iFirstKidouHour", 999);
+    prefs.setInt("iBeforeDay", 12);
+    start();
+    eng::platform().network = &server;
+    world().log.clear();
+    app().strLoadScene = "MyPage";
+    app().setMoveScene("Load");
+    world().runFrames(6);
+    ASSERT_EQ(world().activeScene(), "MyPage");
+    EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(shown("BottomObj/Header/TicketGauge/Point" + std::to_string(i))) << i;
+    EXPECT_EQ(text("BottomObj/Header/StockTicket"), "+7");
+    eng::platform().network = &network;
+}
+
+// Closing a pop-up brings the stage list back only when the list opened it.
+TEST_F(StageEntryTest, ClosingTheFreeStagePopUpReturnsToWhereItCameFrom) {
+    struct Case { bool fromList; };
+    for (Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.fromList ? "stage list" : "start button");
+        returningPlayer(1, 0);
+        playing("1", "5", 0);
+        enterMyPage();
+        if (c.fromList) request(1, 5); else tap("BottomObj/StartBtn");
+        ASSERT_TRUE(shown(kFree));
+        tap(kFree + "/PopUp/Label1/Btns/No");
+        EXPECT_FALSE(world().at(kFree));
+        EXPECT_TRUE(played("cancel"));
+        EXPECT_EQ(shown(stageList(1)), c.fromList);
+        EXPECT_FALSE(manager().bInCtrGameNonTicket);
     }
 }
 
