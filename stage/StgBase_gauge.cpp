@@ -12,7 +12,6 @@
 #include "engine/scene/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
 #include "stage/SceneOps.h"
@@ -57,13 +56,6 @@ float fillOf(const eng::ObjRef& gauge) {
 }
 void setFill(const eng::ObjRef& gauge, float f) {
     if (eng::Sprite* s = comp<eng::Sprite>(gauge)) s->setFillAmount(clamp01(f));
-}
-
-// The footer's Menu is greyed and switched off for good once the gauge is empty.
-void greyMenuButton(GameManager* gm) {
-    if (!gm) return;
-    if (eng::Sprite* s = comp<eng::Sprite>(gm->goMenuBtn)) s->color = eng::Color::from8(70, 70, 70, 255);
-    if (eng::BoxCollider* c = comp<eng::BoxCollider>(gm->goMenuBtn)) c->setEnabled(false);
 }
 
 }  // namespace
@@ -180,7 +172,7 @@ void StgBase::setChkPower() {
     if (bGameOver || !gm) return;
     if (setMarumeProccese(fillOf(gm->goEXPhide)) != 0.0f) return;
     bGameOver = true;
-    greyMenuButton(gm);
+    setMenuButtonColorGray();
 }
 
 bool StgBase::setChkEndType() {
