@@ -14,6 +14,9 @@ ENG_DEFINE_COMPONENT(StgBase)
 void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describeTalkEngine(b);
     describeRoutes(b);
+    describeQuestions(b);
+    describePopups(b);
+    describeCards(b);
     describeFooter(b);
     describeMove(b);
     describeGauge(b);

@@ -278,6 +278,17 @@ public:
     static void describeTalkEngine(eng::ClassBuilder<StgBase>& b);
 
     // ---- Questions, evidence, pointing (StgBase_questions.cpp) ---------------------------
+    // End-of-talk steps: the question cell opens the answer menu over the talk window; the
+    // evidence cell picks the file tab and shows its prompt. A set gauge flag stops both (the
+    // question step clears it, so the evidence prompt of the same row still shows).
+    void chkQuestion(const std::string& strQuestion, const std::string& strTalkText, const std::string& strDicNum);
+    void chkTeijiQuestion(const std::string& strTeijiQuestion);
+    void setQuiestion(const std::string& strAnswer);     // "" opens nothing
+    void splitAnswerText(const std::string& strAnswer);  // fills Ans1..Ans4, left in goTmp..goTmp4
+    void chkQuestionMenu();                              // hides the open answer menu
+    // "p-" + prompt: people tab; anything else: items tab. Returns the prompt.
+    std::string chkTeijiFileType(const std::string& strTeijiQuesion);
+    static void describeQuestions(eng::ClassBuilder<StgBase>& b);
     // ---- Routes out (StgBase_routes.cpp) -------------------------------------------------
     // Routines that stage code starts: the next stage is (iChapterNum, iStgNum).
     eng::Routine scGoToResult(int iChapterNum, int iStgNum);  // cleared: to "LoadForGame"
@@ -310,9 +321,6 @@ public:
     void setItemBox();                           // items: redraws the items tab
     void setCharaBox();                          // items: redraws the people tab
     eng::ObjRef zmItemObject();                  // items: the open item zoom (ItemManager.goZmItem)
-    void chkQuestion(const std::string& strQuestion, const std::string& strText,
-                     const std::string& strDicNum);       // questions
-    void chkTeijiQuestion(const std::string& strPrompt);  // questions
     void destroyZmItem();                                  // items
     void chkRouyaBackBtnOn();   // corridor: view 9's back button, as the search mode opens
     void chkRouyaBackBtnOff();  // corridor: hidden again as it closes
@@ -475,11 +483,52 @@ public:
     void initCharaAdd();  // start-up step 7
 
     // ---- Pop-ups, help, hints, tickets (StgBase_popups.cpp) ------------------------------
+    // Message pop-ups: [name, common line]. "Review" and "ReviewAfter" always open; any other
+    // name leads to the my page during a side story or an ending, else closes the open one
+    // ("TyuudanTyuui" then opens its own).
+    void setPopUp(const eng::Args& args);
+    void resetPopUp();
+    void closePopUp(const eng::Args& args);  // [name]: closes that object's parent
+    // Help pages.
+    void showHelpPopUp();
+    void showHelp();
+    void showHelpFromSerch();
+    void closeHelp();
+    void setNextHelp(const eng::Args& args);  // [page count, page set]
+    void setNextHelpFromSearch();
+    void setBackHelp();
+    void closeHelpPopUp();
+    void closeHelpPopUpSetting();
+    // Hints: the hint article, and the walkthrough page for one ticket.
+    void setHintBtn();
+    void showHintPopUp();
+    void closeHintPopUp();
+    eng::Routine scShowMovie();
+    void moveAppGetLinkHint();
+    void moveAppGetLinkAns();
+    bool chkTicketNum();  // spends a free ticket, else a stock one; false when none is left
+    void showMovieAfter();          // no caller
+    void ctrlPopUpAfterMovieCM();   // no caller
+    // Header tickets.
     void setTicket();       // start-up step 12
     void setTicketStock();  // start-up step 13
+    std::string makeTotalTicket() const;
+    std::string makeTotalTicketForGui();
+    void closeHelpPages(bool bCallHook);  // closes the open set; the counter back to 1
+    static void describePopups(eng::ClassBuilder<StgBase>& b);
 
     // ---- Cards, dials, hands (StgBase_cards.cpp) -----------------------------------------
     void setGallaryStatus();  // start-up step 5
+    // Against the status read at stage start: a card written later in the stage is not seen.
+    bool chkGallaryHaveStatus(int iTargetCardNum, const std::string& strCardKind) const;
+    void sGalleryCardGeted(const std::string& strTargetCharaName, int iCharaNum);  // analytics
+    void InitDaiyaruCounter();
+    void InitRotate();
+    void setTyousinBtn();  // long hand
+    void setTansinBtn();   // short hand
+    void openHankati();
+    void turnHand(float& fAngle, const std::string& strHandPath);  // one button press
+    static void describeCards(eng::ClassBuilder<StgBase>& b);
 
     // ======================================================================================
     // Fields by role.

@@ -1,5 +1,5 @@
 // Placeholder bodies of steps that the talk engine and the routes call and whose areas are
-// not built yet (questions, items, corridor). Each moves, with its declaration,
+// not built yet (items, corridor). Each moves, with its declaration,
 // to its area when that area is built.
 #include "stage/StgBase.h"
 
@@ -13,13 +13,5 @@ eng::ObjRef StgBase::zmItemObject() { return {}; }
 void StgBase::chkRouyaBackBtnOn() {}
 // defined with the corridor
 void StgBase::chkRouyaBackBtnOff() {}
-// defined with the questions
-void StgBase::chkQuestion(const std::string& strQuestion, const std::string& strText, const std::string& strDicNum) {
-    (void)strQuestion;
-    (void)strText;
-    (void)strDicNum;
-}
-// defined with the questions
-void StgBase::chkTeijiQuestion(const std::string& strPrompt) { (void)strPrompt; }
 // defined with the items
 void StgBase::destroyZmItem() {}

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "stage/ScriptCell.h"
 #include "stage/TypingText.h"
+#include "tests/stage/ScriptRow.h"
 #include "tests/stage/StageSceneTest.h"
 #include "tests/stage/TalkProbeStage.h"
 
@@ -23,13 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One script row: the cells given, then empty cells up to the sixteen columns.
-std::string row(std::vector<std::string> cells) {
-    cells.resize(16);
-    std::string out;
-    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
-    return out + "\r\n";
-}
+std::string row(std::vector<std::string> cells) { return scriptRow(std::move(cells)); }
 
 std::string fixtureScript() {
     std::string s = "Talk engine fixture\r\n";
@@ -136,7 +131,9 @@ TEST_F(TalkEngineTest, SkipWhileTypingEndsTheTalkWithTheLastRowsEndColumns) {
     EXPECT_FALSE(probe().ends[0].bTalkingFlg);
     EXPECT_FALSE(shown("1 1"));
     EXPECT_FALSE(shown("1 2"));
-    EXPECT_FALSE(gameManager().goTalkCommon->activeSelf());
+    // The last row's question brings the talk window back, under its answer menu.
+    EXPECT_TRUE(gameManager().goTalkCommon->activeSelf());
+    EXPECT_TRUE(probe().goQuestionMenu);
     EXPECT_FALSE(gameManager().goTyperText->activeSelf());
     EXPECT_TRUE(typer().strMessageText.empty());
     EXPECT_FALSE(probe().bSkipflg);
