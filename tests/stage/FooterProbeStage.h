@@ -14,9 +14,13 @@ public:
     int iResetBgZmOpt = 0;
     std::vector<std::string> charaAllProcess;  // "chara/talk" per call
     std::vector<int> viewBuilds;               // iNowBg at each build of a view with a hook here
+    std::vector<std::string> hotspots;         // "key/search" per hotspot tap, search "on" or "off"
 
     void StartStg() override;
     void setEndTalkOption(const eng::Args& strArrArg) override;
+    void setBgCollider(const eng::Args& strArrAgs) override {
+        hotspots.push_back(strArrAgs[0] + (bSearchMenuOpen ? "/on" : "/off"));
+    }
     void resetSerchOpt() override { ++iResetSerchOpt; }
     void resetBgZmOpt() override { ++iResetBgZmOpt; }
     void setCharaAllProcess(const std::string& strCharaNum, const std::string& strDicNum) override {

@@ -183,6 +183,18 @@ TEST_F(FooterTest, ClosingTheSearchModeKeepsABackgroundZoomOnlyWhileATalkRuns) {
     EXPECT_EQ(probe().iResetSerchOpt, 2);
 }
 
+TEST_F(FooterTest, HotspotsAnswerTheStageWithTheSearchModeOnOrOff) {
+    const std::string desk = "BottomObj/Bg01(Clone)/desk";
+    ASSERT_TRUE(tap(desk));
+    ASSERT_TRUE(tap(gm().goSearchBtn));
+    EXPECT_FALSE(tap(desk)) << "the input blocker holds taps while the mode opens";
+    world().runSeconds(0.5);
+    ASSERT_TRUE(tap(desk));
+    ASSERT_TRUE(tap("GameUI/FileMenu/reset"));
+    ASSERT_TRUE(tap(desk));
+    EXPECT_EQ(probe().hotspots, (std::vector<std::string>{"desk/off", "desk/on", "desk/off"}));
+}
+
 TEST_F(FooterTest, ClosingTheSearchModeShowsTheMaskEvenWhenItWasOff) {
     gm().goMask->setActive(false);
     EXPECT_FALSE(probe().isCloseSearchMenu());

@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(MoveViewsTest, MenuShowsThePlacesInTheStagesOrderOnTheGridAndMarksTheCurrentOne) {
-    openMenu();
+    ASSERT_TRUE(tap(gm().goMoveBtn));
+    EXPECT_FALSE(tap(button("tika3_330"))) << "the input blocker holds taps while the menu opens";
+    EXPECT_FALSE(probe().bMoveViewBtn);
+    world().runSeconds(0.35);
     EXPECT_TRUE(probe().bMoveMenuOpen);
     EXPECT_EQ(overlayDepth(), 89);
     EXPECT_TRUE(shown(gm().goOverRay));
@@ -149,7 +152,7 @@ TEST_F(MoveViewsTest, PlacesWithoutMarkerOrButtonStillLeaveNoBlockerAndEndClosed
 
 TEST_F(MoveViewsTest, DirectSwitchRebuildsAtOnceWithoutFadeOrMenu) {
     probe().bCharaStandBg = true;
-    probe().autoMoveView(eng::Args{"3"});
+    ASSERT_TRUE(tap(probe().goBg->findChild("toView3")));
     EXPECT_EQ(view(), "Bg03(Clone)");
     EXPECT_FALSE(probe().bCharaStandBg);
     EXPECT_FALSE(probe().goFadeInOut);
