@@ -4,6 +4,7 @@
 #include "stage/GameManager.h"
 #include "stage/GarekiManager.h"
 #include "stage/GameOverManager.h"
+#include "stage/ItemManager.h"
 #include "stage/StartStageManager.h"
 #include "stage/TimeCount.h"
 #include "stage/TypingText.h"
@@ -14,6 +15,7 @@ void registerStageClasses() {
     eng::registerClass<GameManager>();
     eng::registerClass<GarekiManager>();
     eng::registerClass<GameOverManager>();
+    eng::registerClass<ItemManager>();
     eng::registerClass<StartStageManager>();
     eng::registerClass<TimeCount>();
     eng::registerClass<TypingText>();

@@ -14,11 +14,13 @@ ENG_DEFINE_COMPONENT(StgBase)
 void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describeTalkEngine(b);
     describeRoutes(b);
+    describeItems(b);
+    describeZoom(b);
+    describeFooter(b);
+    describeMove(b);
     describeQuestions(b);
     describePopups(b);
     describeCards(b);
-    describeFooter(b);
-    describeMove(b);
     describeGauge(b);
     // Routines of the base that are started by name.
     b.routine("scStartFadeTimeLag", &StgBase::scStartFadeTimeLag);

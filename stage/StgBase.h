@@ -25,6 +25,7 @@
 //   StgBase_gauge.cpp    interrogation gauge
 //   StgBase_effects.cpp  talk effects and earthquake
 //   StgBase_items.cpp    items, people and the file
+//   StgBase_itemtap.cpp  taps on the file's icons, zoom captions
 //   StgBase_popups.cpp   pop-ups, help, hints and header tickets
 //   StgBase_cards.cpp    gallery cards, dials and clock hands
 // Defaults that are not empty are declared here and defined in their area file; empty
@@ -318,10 +319,6 @@ public:
     // Steps of areas not built yet that the talk engine and the routes call. Placeholder
     // bodies in StgBase_pending.cpp; when an area is built, its declarations move to its
     // section and its bodies to its file.
-    void setItemBox();                           // items: redraws the items tab
-    void setCharaBox();                          // items: redraws the people tab
-    eng::ObjRef zmItemObject();                  // items: the open item zoom (ItemManager.goZmItem)
-    void destroyZmItem();                                  // items
     void chkRouyaBackBtnOn();   // corridor: view 9's back button, as the search mode opens
     void chkRouyaBackBtnOff();  // corridor: hidden again as it closes
 
@@ -477,10 +474,45 @@ public:
     void quakeOn(bool bSound);
     void quakeOff();
 
-    // ---- Items, people, file (StgBase_items.cpp) -----------------------------------------
+    // ---- Items, people, file (StgBase_items.cpp, StgBase_itemtap.cpp) --------------------
     void cacheItemManager();  // GC_ItemManager, at creation
-    void initHaveItem();  // start-up step 6
-    void initCharaAdd();  // start-up step 7
+    void initHaveItem();      // start-up step 6: the chapter's and stage's starting items
+    void initCharaAdd();      // start-up step 7: the people met so far
+    // Icons of the file, one per list entry at the grid position of its index. An index past
+    // the grid's 15 positions has no place: that icon is not created (logged).
+    void setItem(const std::string& strIconName, int iIconNum);
+    void setItemBox();   // every icon (hidden ones too) replaced by the items tab's
+    void setCharaBox();  // the same for the people tab
+    void setRemoveItemBox();     // no caller
+    void initItemStatus();       // no caller
+    void chkOffSelectItemHide();  // no caller
+    eng::ObjRef zmItemObject();  // the open item zoom (ItemManager.goZmItem)
+    // A tap on an icon: [entry name]. The six cases below are tried in order; each returns
+    // true when it applied and has done its work.
+    void selectItem(const eng::Args& strArrArgs);
+    bool isFirstClickItem(const std::string& strName);
+    bool isSecondClickDiffItem(const std::string& strName);
+    bool isSecondClickSameItem(const std::string& strName);
+    bool isZmFirstClickItem(const std::string& strName);
+    bool isZmSecondClickDiffItem(const std::string& strName);
+    bool isZmSecondClickSameItem(const std::string& strName);
+    // Caption of a zoom from "CSV/item" or "CSV/chara" by the entry's number.
+    void setZmItemText(const std::string& strName, eng::ObjRef goZoom);
+    // The caption number of a person at that point of the story; switches the name panel.
+    std::string chkCharaTextChange(int iChapter, int iStage, const std::string& strNum, eng::ObjRef goZoom);
+    void destroyZmItem();                               // closes a zoom opened by tapping
+    void destroyZmItemTalk(const eng::Args& strArrArgs);  // closes the zoom of a gain: [item]
+    void setAfterItemUse(const std::string& strName);   // used up: icon, entry and selection go
+    void destroyItemUse(const std::string& strName);    // the same, selection kept
+    bool* itemGetFlag(const std::string& strName);      // bItemNGet of a gain, else null
+    void selectIcon(const std::string& strName);        // frame shown, selection set
+    void openItemZoom(const std::string& strName);      // zoom, caption, "batu" to destroyZmItem
+    static void describeItems(eng::ClassBuilder<StgBase>& b);
+
+    // ---- Zoom views (StgBase_zoom.cpp) ---------------------------------------------------
+    void setBgZm(const std::string& strZoomName);  // "Still/" + name in the middle layer
+    void resetBgZm(const eng::Args& strArrArgs);   // ["SoundOn"] plays "cancel"; dials to 0
+    static void describeZoom(eng::ClassBuilder<StgBase>& b);
 
     // ---- Pop-ups, help, hints, tickets (StgBase_popups.cpp) ------------------------------
     // Message pop-ups: [name, common line]. "Review" and "ReviewAfter" always open; any other
