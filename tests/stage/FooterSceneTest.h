@@ -57,11 +57,15 @@ protected:
     // Opens a talk and taps it through to its end (one-row talks).
     void playTalk(int talk) {
         probe().ctrlTalk(talk, 0, true, true);
+        finishTalk();
+    }
+    // Taps the running talk through to its end.
+    void finishTalk() {
         for (int i = 0; i < 600 && probe().bTalkingFlg; ++i) {
             input->tapObject(gm().goTap);
             world().runFrames(1);
         }
-        ASSERT_FALSE(probe().bTalkingFlg) << "talk " << talk << " did not end";
+        ASSERT_FALSE(probe().bTalkingFlg) << "the talk did not end";
     }
 
     std::unique_ptr<eng::Input> input;

@@ -117,7 +117,7 @@ TEST_F(FooterTest, TalksGreySearchAndMoveOnlyAndTheirEndGivesBackWhatTheStageAll
             EXPECT_TRUE(takesTaps(b)) << "the file opens during a talk";
         }
         EXPECT_FALSE(tap(gm().goSearchBtn));
-        playTalk(1);
+        finishTalk();
         EXPECT_EQ(takesTaps(gm().goMoveBtn), c.bMove);
         EXPECT_EQ(tint(gm().goMoveBtn), c.bMove ? kWhite : kGray);
         EXPECT_EQ(takesTaps(gm().goSearchBtn), c.bSearch);
@@ -128,29 +128,33 @@ TEST_F(FooterTest, TalksGreySearchAndMoveOnlyAndTheirEndGivesBackWhatTheStageAll
 TEST_F(FooterTest, SearchClosedForATalkReopensAfterAPlainEndOnly) {
     ASSERT_TRUE(tap(gm().goSearchBtn));
     world().runSeconds(0.6);
-    // A fade or a question after the talk keeps the mode closed; the next plain end reopens it.
+    // A talk ending in a fade (talk 2, which opens talk 4 after it) or in a question (talk 3)
+    // keeps the mode closed; the next talk that ends plainly reopens it, silently.
     for (int talk : {2, 3}) {
         SCOPED_TRACE("talk " + std::to_string(talk));
         probe().ctrlTalk(talk, 0, true, true);
         EXPECT_FALSE(probe().bSearchMenuOpen) << "a talk closes the search mode";
         EXPECT_TRUE(probe().bSearchModeTalking);
-        playTalk(talk);
-        world().runSeconds(1.2);  // the fade talk opens talk 4 after its fade: let it run out
-        if (probe().bTalkingFlg) playTalk(4);
-        if (talk == 3) {
-            EXPECT_FALSE(probe().bSearchMenuOpen);
-            EXPECT_TRUE(probe().bSearchModeTalking);
+        finishTalk();
+        EXPECT_FALSE(probe().bSearchMenuOpen);
+        EXPECT_TRUE(probe().bSearchModeTalking);
+        world().log.clear();
+        if (talk == 2) {
+            world().runSeconds(1.1);  // the fade, the view, then talk 4
+            ASSERT_TRUE(probe().bTalkingFlg);
+            finishTalk();
+        } else {
+            // Answering the question opens the next talk; here the question is simply dropped.
+            probe().strQuestionText.clear();
+            MyMethod::setDestroyObj(probe().goQuestionMenu);
+            gm().goTap->setActive(true);
+            playTalk(1);
         }
-        // Answering the question opens the next talk; here the question is simply dropped.
-        probe().strQuestionText.clear();
-        MyMethod::setDestroyObj(probe().goQuestionMenu);
-        gm().goTap->setActive(true);
+        EXPECT_TRUE(probe().bSearchMenuOpen);
+        EXPECT_FALSE(probe().bSearchModeTalking);
+        EXPECT_EQ(sounds("button"), 0) << "the reopening is silent";
+        world().runSeconds(0.6);
     }
-    world().log.clear();
-    playTalk(1);
-    EXPECT_TRUE(probe().bSearchMenuOpen);
-    EXPECT_FALSE(probe().bSearchModeTalking);
-    EXPECT_EQ(sounds("button"), 0) << "the reopening is silent";
 }
 
 TEST_F(FooterTest, FileOpenDuringATalkHidesTheTalkWindowAndComesBackAfterIt) {
@@ -238,7 +242,7 @@ TEST_F(FooterTest, TabButtonsSwitchTheMarkersAndTheChosenTabSurvivesATalk) {
     EXPECT_TRUE(probe().bFileModeTalking);
     EXPECT_TRUE(fileChild("fileBar/chara/on")->activeSelf());
     EXPECT_FALSE(fileChild("fileBar/item/on")->activeSelf());
-    playTalk(1);
+    finishTalk();
     EXPECT_TRUE(probe().bFileMenuOpen) << "the file reopens after the talk";
     world().runSeconds(0.6);
 
@@ -270,7 +274,7 @@ TEST_F(FooterTest, EvidenceOpensTheFileWithoutCloseButtonUntilTheNextTalk) {
     probe().setTeijiFileMenu("05", "1");
     probe().setTeijiFileMenu("05", "1");
     EXPECT_EQ(probe().charaAllProcess, (std::vector<std::string>{"05/1"})) << "the character stands once a stage";
-    playTalk(1);
+    finishTalk();
     EXPECT_TRUE(probe().bFileMenuOpen);
     EXPECT_FALSE(shown(fileChild("reset")));
     EXPECT_FALSE(probe().bTeijiPart);

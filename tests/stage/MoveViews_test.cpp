@@ -163,7 +163,6 @@ TEST_F(MoveViewsTest, DirectSwitchRebuildsAtOnceWithoutFadeOrMenu) {
 }
 
 TEST_F(MoveViewsTest, ScriptsMoveToViewColumnBuildsTheViewAfterTheFade) {
-    probe().ctrlTalk(2, 0, true, true);
     playTalk(2);
     const double t0 = world().time();
     while (world().time() < t0 + 0.45) world().step();
