@@ -10,6 +10,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "stage/ItemManager.h"
 #include "tests/stage/FooterSceneTest.h"
 
 namespace {
@@ -282,6 +283,33 @@ TEST_F(FooterTest, EvidenceOpensTheFileWithoutCloseButtonUntilTheNextTalk) {
 
     probe().ctrlTalk(4, 0, true, true);
     EXPECT_TRUE(fileChild("reset")->activeSelf());
+}
+
+TEST_F(FooterTest, DetailPictureSwitchesBackAndForthAndTheKeyTensNeedleFollowsIt) {
+    // A zoom as the item manager holds it: the picture "item" and, for key "10", "hariBtn".
+    eng::ObjRef zoom = world().createObject("ZmItem", gm().goMiddleObj);
+    eng::ObjRef picture = world().createObject("item", zoom);
+    auto* sprite = picture->addComponent<eng::Sprite>();
+    sprite->spriteName = "item10";
+    eng::ObjRef needle = world().createObject("hariBtn", zoom);
+    probe().getComponent<ItemManager>()->goZmItem = zoom;
+
+    const struct {
+        const char* sprite;
+        bool needle;
+    } steps[] = {{"item10_detail", false}, {"item10", true}, {"item10_detail", false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sprite);
+        probe().openFileChange(eng::Args{"10"});
+        EXPECT_EQ(sprite->spriteName, step.sprite);
+        EXPECT_EQ(needle->activeSelf(), step.needle);
+    }
+    // Another key leaves the needle alone; a name too short to carry the suffix stays whole.
+    probe().bFirstDetailClick = true;
+    sprite->spriteName = "it";
+    probe().openFileChange(eng::Args{"12"});
+    EXPECT_EQ(sprite->spriteName, "it");
+    EXPECT_FALSE(needle->activeSelf());
 }
 
 TEST_F(FooterTest, ItemDetailsPlayTheirSoundAndFillTheDetailText) {
