@@ -156,8 +156,9 @@ void StgBase::closeHelp() {
 
 void StgBase::setNextHelp(const eng::Args& args) {
     const int iPages = argInt(args, 0);
+    const int iSet = argInt(args, 1);
     iHelpCounter += 1;
-    childwidgets::setSprite(goHelp, "help", "help" + args[1] + "_" + std::to_string(iHelpCounter));
+    childwidgets::setSprite(goHelp, "help", "help" + std::to_string(iSet) + "_" + std::to_string(iHelpCounter));
     playSound("pera");
     // Past the last page; a count left high by a set closed midway closes at once instead of
     // paging on through pictures that do not exist.

@@ -1,16 +1,39 @@
 // Gallery cards in a stage: the status created and read at stage start, a card taken by a
 // stage (store string, new-card mark, analytics line, card pop-up), the event's conditions,
 // and the two clock hands with the chapter-5 solution.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "stage/ItemManager.h"
 #include "tests/stage/AskSceneTest.h"
 
 namespace {
 
-class CardsTest : public AskSceneTest {};
+class CardsTest : public AskSceneTest {
+protected:
+    // An open item zoom as the item manager holds it, with the children the given paths name.
+    eng::ObjRef openZoom(const std::vector<std::string>& paths) {
+        eng::ObjRef zoom = world().createObject("ZmItem_test(Clone)", gameManager().goMiddleObj);
+        for (const std::string& path : paths) {
+            eng::ObjRef parent = zoom;
+            std::size_t start = 0;
+            while (start <= path.size()) {
+                const std::size_t slash = std::min(path.find('/', start), path.size());
+                const std::string name = path.substr(start, slash - start);
+                eng::ObjRef next = parent->findChild(name);
+                parent = next ? next : world().createObject(name, parent);
+                start = slash + 1;
+            }
+        }
+        world().at("SceneManager")->getComponent<ItemManager>()->goZmItem = zoom;
+        return zoom;
+    }
+};
 
 TEST_F(CardsTest, FirstStageStartCreatesTheEmptyStatus) {
     AskProbeStage& s = enter(2, 8);
@@ -68,6 +91,40 @@ TEST_F(CardsTest, HandsTurnBackwardsInStepsOf15Degrees) {
     }
     EXPECT_EQ(s.fDaiyaruRotateTwo, 0);
     EXPECT_TRUE(played("button"));
+}
+
+TEST_F(CardsTest, HandButtonsTurnTheHandsOfTheOpenZoom) {
+    AskProbeStage& s = enter(4, 4);
+    eng::ObjRef zoom = openZoom({"hariBtn/hari1", "hariBtn/hari2"});
+    for (int i = 0; i < 3; ++i) s.setTyousinBtn();
+    s.setTansinBtn();
+    const eng::Vec3 longHand = zoom->findChild("hariBtn/hari1")->localEuler;
+    EXPECT_EQ(longHand.x, 0);
+    EXPECT_EQ(longHand.y, 0);
+    EXPECT_EQ(longHand.z, -45);
+    EXPECT_EQ(zoom->findChild("hariBtn/hari2")->localEuler.z, -15);
+}
+
+TEST_F(CardsTest, HandkerchiefUnfoldsAndShowsTheMatchOnlyWhereItIsStillToFind) {
+    struct Case { int chapter, stage; bool bItem26Get; bool bMatchFollows; } cases[] = {
+        {2, 3, false, true}, {2, 3, true, false}, {2, 4, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.stage) + (c.bItem26Get ? " match taken" : ""));
+        AskProbeStage& s = enter(c.chapter, c.stage);
+        s.bItem26Get = c.bItem26Get;
+        eng::ObjRef zoom = openZoom({"item", "matchbou"});
+        zoom->findChild("item")->addComponent<eng::Sprite>()->spriteName = "item_hankati";
+        eng::ObjRef match = zoom->findChild("matchbou");
+        match->setActive(false);
+        world().send("SceneManager", "openHankati");
+        EXPECT_TRUE(played("nuno"));
+        EXPECT_EQ(zoom->findChild("item")->getComponent<eng::Sprite>()->spriteName, "item_hankati2");
+        EXPECT_EQ(match->activeSelf(), c.bMatchFollows);
+        match->setActive(true);
+        world().send("SceneManager", "openHankati");
+        EXPECT_EQ(zoom->findChild("item")->getComponent<eng::Sprite>()->spriteName, "item_hankati");
+        EXPECT_EQ(match->activeSelf(), !c.bMatchFollows);
+    }
 }
 
 TEST_F(CardsTest, ClockSolutionOpensTheLockOnlyInChapterFiveStagesFourToSix) {
