@@ -471,3 +471,42 @@ TEST_F(ItemsTest, ScrewOfItem42DependsOnProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemsTest, ClosingAZoomSettlesTheOverlayByTalkSearchAndBackgroundZoom) {
+    struct Case {
+        bool bTalking, bSearchOpen, bBgZoom;
+        int depth;
+        bool bOverlayShown;
+    };
+    const Case cases[] = {
+        {false, false, false, 60, true}, {true, false, false, 89, true}, {false, true, false, 60, false},
+        {false, true, true, 60, true},   {true, true, true, 89, true},
+    };
+    gm().bFileMenuItem = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bTalking ? "talk " : "") + (c.bSearchOpen ? "search " : "") +
+                     (c.bBgZoom ? "bg zoom" : ""));
+        im().setZmItem("item1");
+        gm().goOverRay->setActive(true);
+        gm().goOverRay->getComponent<eng::Sprite>()->depth = 89;
+        probe().bTalkingFlg = c.bTalking;
+        probe().bSearchMenuOpen = c.bSearchOpen;
+        gm().bZmBgSelect = c.bBgZoom;
+        probe().destroyZmItem();
+        EXPECT_EQ(overlayDepth(), c.depth);
+        EXPECT_EQ(gm().goOverRay->activeSelf(), c.bOverlayShown);
+    }
+}
+
+TEST_F(ItemsTest, RemovingTheLastEntryTakesTheFirstOfItsName) {
+    probe().listStrItem = {"item1", "item2", "item1"};
+    probe().setRemoveItemBox();
+    EXPECT_EQ(probe().listStrItem, (Names{"item2", "item1"}));
+    probe().listStrItem.clear();
+    probe().setRemoveItemBox();
+    EXPECT_TRUE(probe().listStrItem.empty());
+}
+
+}  // namespace
