@@ -329,7 +329,7 @@ TEST_F(ItemsTest, CombineControlReachesTheStageWithTheOtherItemSelected) {
     probe().setItemBox();
     gm().bFileMenuItem = true;
     for (const char* name : {"item2", "item2", "item1"}) selectItem(name);
-    world().send("SceneManager", "setItemGousei", eng::Args{"item2"});
+    ASSERT_TRUE(tap(zoom()->findChild("gousei")));
     EXPECT_EQ(probe().combined, std::vector<eng::Args>{eng::Args{"item2"}});
     EXPECT_EQ(probe().selectedAtCombine, Names{"item1"});
 }
