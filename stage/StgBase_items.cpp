@@ -120,6 +120,26 @@ void setOverRayDepth(GameManager& gm, int depth) {
     if (auto* overlay = sceneops::comp<eng::Sprite>(gm.goOverRay)) overlay->depth = depth;
 }
 
+// First steps of both closings: the sound, the zoom gone with its backdrop, the choice marks
+// hidden (after the backdrop, so marks below it keep their own flags).
+void removeItemZoom(ItemManager* im, GameManager* gm) {
+    sceneops::playSound("cancel");
+    if (im) {
+        MyMethod::setDestroyObj(im->goZmItem);
+        im->goZmItem.reset();
+    }
+    if (gm) {
+        show(gm->goItemBack, false);
+        show(childOf(gm->goItemBack, "ItemNo"), false);
+    }
+    MyMethod::setOffTag("ItemSelect");
+}
+
+void clearZoomSelection(GameManager& gm) {
+    show(gm.goMask, false);
+    gm.bItemSelect = gm.bZmItemSelect = gm.bItemSelectMode = false;
+}
+
 }  // namespace
 
 void StgBase::describeItems(eng::ClassBuilder<StgBase>& b) {
@@ -292,6 +312,7 @@ void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
     if (keepsPickUp(item)) bItemDeleteGard = true;
     bindToSceneManager(childOf(gm->goItemBack, "batu"), "destroyZmItemTalk", eng::Args{item});
     bindToSceneManager(childOf(gm->goFileMenu, "reset"), "destroyZmItemTalk", eng::Args{item});
+    // Shown pick-ups only: those in a part of the room that is not on screen stay for later.
     if (bItemDeleteGard)
         bItemDeleteGard = false;
     else if (hidesItem2(item))
@@ -306,25 +327,13 @@ void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
 
 void StgBase::destroyZmItem() {
     GameManager* gm = GC_GameManager.get();
-    sceneops::playSound("cancel");
-    if (ItemManager* im = GC_ItemManager.get()) {
-        MyMethod::setDestroyObj(im->goZmItem);
-        im->goZmItem.reset();
-    }
-    if (gm) {
-        show(gm->goItemBack, false);
-        show(childOf(gm->goItemBack, "ItemNo"), false);
-    }
-    MyMethod::setOffTag("ItemSelect");
+    removeItemZoom(GC_ItemManager.get(), gm);
     if (gm) {
         if (!bTalkingFlg && (gm->bZmBgSelect || gm->bZmItemSelect)) setOverRayDepth(*gm, 60);
         if (bSearchMenuOpen && !gm->bZmBgSelect) show(gm->goOverRay, false);
     }
     show(goQuestionMenu, true);
-    if (gm) {
-        show(gm->goMask, false);
-        gm->bItemSelect = gm->bZmItemSelect = gm->bItemSelectMode = false;
-    }
+    if (gm) clearZoomSelection(*gm);
     strSelectItemName.clear();
     bFirstDetailClick = false;
     destroyZmItemOpt();
@@ -332,22 +341,12 @@ void StgBase::destroyZmItem() {
 
 void StgBase::destroyZmItemTalk(const eng::Args& strArrArgs) {
     GameManager* gm = GC_GameManager.get();
-    sceneops::playSound("cancel");
-    if (ItemManager* im = GC_ItemManager.get()) {
-        MyMethod::setDestroyObj(im->goZmItem);
-        im->goZmItem.reset();
-    }
-    if (gm) {
-        show(gm->goItemBack, false);
-        show(childOf(gm->goItemBack, "ItemNo"), false);
-    }
-    MyMethod::setOffTag("ItemSelect");
+    removeItemZoom(GC_ItemManager.get(), gm);
     if (gm) {
         show(gm->goTalkCommon, false);
         if (gm->bZmBgSelect) setOverRayDepth(*gm, 60);
         if (bSearchMenuOpen && !gm->bZmBgSelect) show(gm->goOverRay, false);
-        show(gm->goMask, false);
-        gm->bItemSelect = gm->bZmItemSelect = gm->bItemSelectMode = false;
+        clearZoomSelection(*gm);
         show(gm->goTyperText, false);
     }
     strSelectItemName.clear();
