@@ -97,6 +97,8 @@ TEST_F(ZoomViewsTest, CloseByMessageLeavesTheOverlayAndTheDials) {
     EXPECT_TRUE(gm().goZmBgCancel->activeSelf());
     EXPECT_TRUE(dialsAre(2));
     EXPECT_EQ(probe().hooks, (Names{"showStandChara", "closeBgZoomOpt"}));
+    probe().resetStill();
+    EXPECT_FALSE(gm().goOverRay->activeSelf()) << "with no zoom open, a still's reset takes the overlay";
 }
 
 TEST_F(ZoomViewsTest, SecondLevelCloseWithoutAZoomPlaysCancelAndHidesTheMask) {
