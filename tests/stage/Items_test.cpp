@@ -140,7 +140,7 @@ TEST_F(ItemsTest, PeopleMetFollowTheChapterAndStage) {
         {1, 5, with(upTo5, {"char9", "char20"})},
         {1, 17, with(upTo5, {"char9", "char8", "char20"})},
         {1, 18, with(upTo5, {"char7", "char9", "char8", "char20"})},
-        {1, 19, with(all10, {})},
+        {1, 19, with(Names(all10.begin(), all10.end() - 1), {"char11", "char20"})},
         {1, 27, with(all10, {"char20"})},
         {2, 4, with(all10, {"char20"})},
         {2, 5, with(all10, {"char11", "char20"})},
@@ -148,11 +148,9 @@ TEST_F(ItemsTest, PeopleMetFollowTheChapterAndStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("chapter " + std::to_string(c.c) + " stage " + std::to_string(c.s));
-        Names expected = c.expected;
-        if (c.c == 1 && c.s == 19) expected = with(Names(all10.begin(), all10.end() - 1), {"char11", "char20"});
-        EXPECT_EQ(people(c.c, c.s), expected);
+        EXPECT_EQ(people(c.c, c.s), c.expected);
     }
-    app().bSSFlg = true;  // a side story fills by whatever chapter and stage are held
+    // A side story fills by whatever chapter and stage are held.
     probe().listStrChara.clear();
     playAs(1, 3, true);
     probe().initCharaAdd();
