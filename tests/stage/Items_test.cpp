@@ -8,6 +8,7 @@
 
 #include "core/AppManager.h"
 #include "core/BtnMng.h"
+#include "core/MyMethod.h"
 #include "engine/ui/BoxCollider.h"
 #include "tests/stage/ItemSceneTest.h"
 
@@ -505,6 +506,22 @@ TEST_F(ItemsTest, RemovingTheLastEntryTakesTheFirstOfItsName) {
     probe().listStrItem.clear();
     probe().setRemoveItemBox();
     EXPECT_TRUE(probe().listStrItem.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsTest, PickUpWiredByTheStageGainsItsItemWhenTapped) {
+    eng::ObjRef pick = pickUp("pen", "Item", {});
+    pick->addComponent<eng::BoxCollider>();
+    pick->addComponent<BtnMng>();
+    MyMethod::setBm(pick, "ctrlGetItem", MyDT::EnumBtnTarget::SceneManager, eng::Args{"item4"}, false);
+    ASSERT_TRUE(tap(pick));
+    EXPECT_EQ(probe().listStrItem, Names{"item4"});
+    EXPECT_TRUE(probe().bItem4Get);
+    EXPECT_TRUE(pick->activeSelf()) << "item4 leaves its pick-up in the view";
+    EXPECT_EQ(zoom()->name(), "ZmItem_item4(Clone)");
 }
 
 }  // namespace
