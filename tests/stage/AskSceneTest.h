@@ -23,5 +23,4 @@ protected:
     bool played(const std::string& sound);  // since the last enter
     std::string analyticsText() const;
 
-    std::unique_ptr<eng::Input> input;
 };

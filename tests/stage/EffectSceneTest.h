@@ -27,5 +27,4 @@ protected:
     // Copies of the template `name` directly under the holder.
     static int copiesUnder(const eng::ObjRef& holder, const std::string& name);
 
-    std::unique_ptr<eng::Input> input;
 };

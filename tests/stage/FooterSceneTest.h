@@ -27,8 +27,7 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         registerStage("Stg9_3", FooterProbeStage::classInfo());
         enterGame(9, 3);
-        input = std::make_unique<eng::Input>(world());
-        input->install();
+        installInput();
         world().runSeconds(0.5);  // past the start-up fade
         probe().setAllNotActive(false);  // as the end of the fade-in gives the player the screen
         world().log.clear();
@@ -39,21 +38,10 @@ protected:
 
     // Taps the object as a player does; the tap lands in the next frame. False when it reached
     // nothing (hidden, switched off or covered).
+    using StageSceneTest::shown;
+    using StageSceneTest::tap;
     bool tap(const std::string& path) { return tap(world().at(path)); }
-    bool tap(const eng::ObjRef& obj) {
-        if (!obj) return false;
-        const eng::Vec3 at = obj->worldPosition();
-        const bool hit = eng::Input::hitTest(world(), {at.x, at.y}) == obj;
-        if (!input->tapObject(obj)) return false;
-        world().runFrames(1);
-        return hit;
-    }
-    bool shown(const eng::ObjRef& obj) { return obj && obj->activeInHierarchy(); }
     bool shown(const std::string& path) { return shown(world().at(path)); }
-    int sounds(const std::string& name) {
-        const auto& t = world().log.trace();
-        return int(std::count(t.begin(), t.end(), "sound " + name));
-    }
     // Opens a talk and taps it through to its end (one-row talks).
     void playTalk(int talk) {
         probe().ctrlTalk(talk, 0, true, true);
@@ -67,6 +55,4 @@ protected:
         }
         ASSERT_FALSE(probe().bTalkingFlg) << "the talk did not end";
     }
-
-    std::unique_ptr<eng::Input> input;
 };

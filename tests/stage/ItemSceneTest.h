@@ -33,8 +33,7 @@ protected:
         writeResource("CSV/chara.csv", numberedLines("person caption", 70));
         registerStage("Stg9_1", ItemProbeStage::classInfo());
         enterGame(9, 1);
-        input = std::make_unique<eng::Input>(world());
-        input->install();
+        installInput();
         world().runSeconds(0.5);          // past the start-up fade
         probe().setAllNotActive(false);  // as the end of the fade-in gives the player the screen
         world().log.clear();
@@ -50,20 +49,6 @@ protected:
     GameManager& gm() { return gameManager(); }
     ItemManager& im() { return *world().at("SceneManager")->getComponent<ItemManager>(); }
 
-    // Taps the object as a player does; false when the tap reached something else or nothing.
-    bool tap(const eng::ObjRef& obj) {
-        if (!obj) return false;
-        const eng::Vec3 at = obj->worldPosition();
-        const bool hit = eng::Input::hitTest(world(), {at.x, at.y}) == obj;
-        if (!input->tapObject(obj)) return false;
-        world().runFrames(1);
-        return hit;
-    }
-    bool shown(const eng::ObjRef& obj) { return obj && obj->activeInHierarchy(); }
-    int sounds(const std::string& name) {
-        const auto& t = world().log.trace();
-        return int(std::count(t.begin(), t.end(), "sound " + name));
-    }
     // The sounds played since the log was last cleared, in order.
     std::vector<std::string> soundsPlayed() {
         std::vector<std::string> out;
@@ -79,6 +64,4 @@ protected:
     }
     int overlayDepth() { return gm().goOverRay->getComponent<eng::Sprite>()->depth; }
     void selectItem(const std::string& name) { world().send("SceneManager", "selectItem", eng::Args{name}); }
-
-    std::unique_ptr<eng::Input> input;
 };
