@@ -22,6 +22,7 @@ void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describePopups(b);
     describeCards(b);
     describeGauge(b);
+    describeCorridor(b);
     // Routines of the base that are started by name.
     b.routine("scStartFadeTimeLag", &StgBase::scStartFadeTimeLag);
     b.routine("scCloseHelpPopUp", &StgBase::scCloseHelpPopUp);

@@ -316,12 +316,6 @@ public:
     void showFadeOutPanel(float fFadeDuration);
     static void describeRoutes(eng::ClassBuilder<StgBase>& b);
 
-    // Steps of areas not built yet that the talk engine and the routes call. Placeholder
-    // bodies in StgBase_pending.cpp; when an area is built, its declarations move to its
-    // section and its bodies to its file.
-    void chkRouyaBackBtnOn();   // corridor: view 9's back button, as the search mode opens
-    void chkRouyaBackBtnOff();  // corridor: hidden again as it closes
-
     // ---- Audio (StgBase_audio.cpp) -------------------------------------------------------
     void csvAllSplitText();   // collects the music and sound names of the script just loaded
     void setBGMdata();        // start-up step 2
@@ -367,6 +361,22 @@ public:
     bool isCloseMoveMenu(bool bSoundOn);             // true when the menu was open
     void autoMoveView(const eng::Args& strArrArgs);  // view templates: [view], no fade or menu
     static void describeMove(eng::ClassBuilder<StgBase>& b);
+
+    // ---- Corridor and laboratory (StgBase_corridor.cpp) ----------------------------------
+    // View 9's three sub-views (right row, left row, elevator), chosen by bRightGorrelTap,
+    // bLeftGorrelTap, bEreveter in that order. Each routine fades, waits 0.5 s, runs its hook,
+    // and leaves the search mode open.
+    eng::Routine scGoToRouka();        // into the sub-view the flags name
+    eng::Routine scBackToRouka();      // back to the corridor; clears the flag
+    eng::Routine scGoToKenkyusitu();   // the laboratory's fade in place
+    eng::Routine scBackToKenkyusitu();
+    void chkRouyaBackBtnOn();   // view 9's "back" as the search mode opens, unless locked
+    void chkRouyaBackBtnOff();  // hidden again as it closes
+    void chkLeft();             // the right row shows "left/back"
+    void chkRight();            // the left row flips "right/back"
+    void reopenSearchMode();    // close then open the search mode, silently
+    void setCorridorPlaceLabel(int iLine);  // line of "CSV/placename" on the place label
+    static void describeCorridor(eng::ClassBuilder<StgBase>& b);
 
     // ---- Footer menu, search, file and menu (StgBase_footer.cpp, StgBase_search.cpp,
     //      StgBase_file.cpp) ---------------------------------------------------------------
