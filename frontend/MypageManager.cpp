@@ -72,6 +72,9 @@ void MypageManager::describe(eng::ClassBuilder<MypageManager>& b) {
     b.method("popUpObj", &MypageManager::popUpObj);
     b.method("closePopupObj", &MypageManager::closePopupObj);
     b.method("confirmHint", &MypageManager::confirmHint);
+    // Data-transfer screens.
+    b.method("chkErrorCode", &MypageManager::chkErrorCode);
+    b.method("copyMoji", &MypageManager::copyMoji);
     // Stage entry; the two ticket redraws are also sent by the network-time component.
     b.method("ctrlGameStart", &MypageManager::ctrlGameStart);
     b.method("startGame", &MypageManager::startGame);

@@ -15,7 +15,8 @@
 //
 // Area files: MypageManager.cpp (start-up, placing, flag strings), _select.cpp (chapter and
 // stage lists, hints), _entry.cpp (stage requests, tickets, leaving for a stage), _gifts.cpp
-// (gifts, information, reset, scene moves, debug tools), _popups.cpp (the two dispatchers).
+// (gifts, information, reset, scene moves, debug tools), _popups.cpp (the two dispatchers),
+// _transfer.cpp (the data-transfer screens).
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     // --- Pop-up dispatchers (MypageManager_popups.cpp) ---
     void popUpObj(const eng::Args& name);
     void closePopupObj(const eng::Args& name);
+
+    // --- Data-transfer screens (MypageManager_transfer.cpp) ---
+    void chkErrorCode(int code);
+    void copyMoji();
 
     // --- Chapter and stage lists ---
     void setLabel(const std::string& which);
@@ -119,6 +124,7 @@ public:
     eng::ObjRef goOverRay, goOverRaySelectStagePopup, goPopUpStg, goStoryHint_Popup;
     eng::ObjRef goPopUp, goConfirm_TicketUse, goBlackFadeOut;
     eng::ObjRef goPopUpSNS, goInfo, goAD_OrvelGame, goConfirm_ResetData;
+    eng::ObjRef goHikitugi, goErrorPopUp;
     eng::ObjRef goTmp;
     float fBGMVolme = 1.0f, fSEVolme = 1.0f;
     std::string cCharArray;
@@ -155,6 +161,8 @@ private:
     bool closeSelectPopUp(const std::string& which);
     bool closeEntryPopUp(const std::string& which);
     bool closeGiftPopUp(const std::string& which);
+    bool openTransferScreen(const std::string& which);
+    bool closeTransferPopUp(const std::string& which);
     void openCampaign();
     eng::Routine leaveFor(std::string scene, float seconds, eng::ObjRef holder);
     void setStageStrings(char c, bool lockToo);

@@ -23,6 +23,7 @@ void MypageManager::popUpObj(const eng::Args& name) {
         playSE("pera");
         return popupStg(which.substr(5, 1));
     }
+    if (openTransferScreen(which)) return;
     if (which == "GameAD") {
         playSE("button");
         setObj("Mypage/AD_OrvelGame", "Middle", goAD_OrvelGame);
@@ -53,7 +54,7 @@ void MypageManager::closePopupObj(const eng::Args& name) {
     playSE("cancel");
     const std::string& which = name[0];
     // "LogInBonus" stops at the sound: the notice is closed by closeLoginPop.
-    if (closeSelectPopUp(which) || closeEntryPopUp(which)) return;
+    if (closeSelectPopUp(which) || closeEntryPopUp(which) || closeTransferPopUp(which)) return;
     closeGiftPopUp(which);
 }
 

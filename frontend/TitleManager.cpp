@@ -12,6 +12,7 @@
 #include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "frontend/DataTransferScreens.h"
 #include "stage/HolderPlacement.h"
 
 namespace {
@@ -47,6 +48,10 @@ void TitleManager::describe(eng::ClassBuilder<TitleManager>& b) {
     b.field("goHungMan", &TitleManager::goHungMan);
     b.method("setStartSetting", &TitleManager::setStartSetting);
     b.method("startTitleEffect", &TitleManager::startTitleEffect);
+    b.method("openHikitugiSettei", &TitleManager::openHikitugiSettei);
+    b.method("closePopupObj", &TitleManager::closePopupObj);
+    b.method("chkErrorCode", &TitleManager::chkErrorCode);
+    b.method("copyMoji", &TitleManager::copyMoji);
     b.routine("scGoToNextScene", &TitleManager::scGoToNextScene);
     b.method("playLogoAnim", &TitleManager::playLogoAnim);
     b.method("playTopCharaAnim", &TitleManager::playTopCharaAnim);
@@ -198,7 +203,42 @@ eng::Routine TitleManager::scGoToNextScene(eng::Args strNextSceneName) {
 
 void TitleManager::startTitleEffect() {
     if (auto* audio = AudioManager::instance()) audio->_Play("cancel");
+    closeHikitugi();
+}
+
+void TitleManager::closeHikitugi() {
     eng::world().destroy(goHikitugi);
     goHikitugi = {};
     changeStartOn(iTitleType);
 }
+
+void TitleManager::placeSettings() {
+    // One tracked screen at a time: an untracked one could never be closed again.
+    eng::world().destroy(goHikitugi);
+    setObj(dataTransfer::templatePath(dataTransfer::Screen::Settings), "Middle", goHikitugi);
+    dataTransfer::fillLabels(goHikitugi, dataTransfer::Screen::Settings);
+}
+
+void TitleManager::openHikitugiSettei() {
+    if (auto* audio = AudioManager::instance()) audio->_Play("pera");
+    placeSettings();
+}
+
+void TitleManager::closePopupObj(const eng::Args& name) {
+    if (auto* audio = AudioManager::instance()) audio->_Play("cancel");
+    if (name[0] == "hikitugiMenu") return closeHikitugi();
+    if (name[0] == "error") {
+        eng::world().destroy(goErrorPopUp);
+        goErrorPopUp = {};
+        return placeSettings();
+    }
+    eng::Log::write("TitleManager.closePopupObj: no pop-up \"" + name[0] + "\" here");
+}
+
+void TitleManager::chkErrorCode(int code) {
+    eng::world().destroy(goErrorPopUp);
+    setObj(dataTransfer::kErrorPopup, "Middle", goErrorPopUp);
+    dataTransfer::showError(goErrorPopUp, code, true);
+}
+
+void TitleManager::copyMoji() { dataTransfer::copyIdentifier(goHikitugi, true); }

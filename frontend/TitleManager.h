@@ -41,6 +41,13 @@ public:
     // Back from the data-transfer screens: "cancel", the open menu closed, the variant redrawn.
     void startTitleEffect();
 
+    // Data-transfer screens (button-bound): the settings screen, closing by name
+    // ("hikitugiMenu", "error"), the error pop-up for a code and the identifier copy.
+    void openHikitugiSettei();
+    void closePopupObj(const eng::Args& name);
+    void chkErrorCode(int code);
+    void copyMoji();
+
     int iTitleType = 1;
     eng::ObjRef goTmp;
     eng::ObjRef goTopObj;
@@ -64,4 +71,6 @@ private:
     void showLogo();
     void showHungMan();
     void showBottomChild(const std::string& path);
+    void closeHikitugi();
+    void placeSettings();
 };
