@@ -74,11 +74,12 @@ TEST_F(DataTransferTest, TitleSettingsScreenCopiesTheIdentifierAndClosesBackToTh
     send("openHikitugiSettei");
     EXPECT_EQ(screensUnderMiddle("hikitugiMenuSettei"), 1);
 
+    world().at("TitleView/LogoObj")->setActive(false);
     tap(kSettings + "/Img/Close");
     world().step();
     EXPECT_FALSE(world().at(kSettings));
     EXPECT_EQ(sounds("cancel"), 1);
-    EXPECT_TRUE(shown("TitleView/LogoObj"));  // variant 1 redrawn
+    EXPECT_TRUE(shown("TitleView/LogoObj")) << "variant 1 redrawn";
 }
 
 TEST_F(DataTransferTest, ErrorCodesShowTheirTextsOnEachScene) {
