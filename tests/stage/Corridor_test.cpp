@@ -258,4 +258,17 @@ TEST_F(CorridorTest, RowBackButtonsFollowTheOpenRow) {
     }
 }
 
+TEST_F(CorridorTest, ARowsOwnBackButtonAlsoLeadsBackToTheCorridor) {
+    probe().bRightGorrelTap = true;
+    const double t0 = start("scGoToRouka");
+    runTo(t0 + 1.1);
+    ASSERT_TRUE(shownInView("right/bgRightRow"));
+    world().send("SceneManager", "chkLeft", {});
+    ASSERT_TRUE(tap(view("left/back")));
+    world().runSeconds(0.5);
+    EXPECT_FALSE(probe().bRightGorrelTap);
+    EXPECT_FALSE(shownInView("right/bgRightRow"));
+    EXPECT_EQ(label(), "Prison corridor");
+}
+
 }  // namespace
