@@ -92,7 +92,10 @@ void copyIdentifier(const eng::ObjRef& screen, bool darkBlue) {
     if (!screen) return;
     eng::Label* id = labelAt(screen, "Img/ID/createID");
     if (!id) return;
-    if (eng::NativeServices* native = eng::platform().native) native->setClipboard(id->text);
+    eng::NativeServices* native = eng::platform().native;
+    // Without a clipboard nothing is copied, so the label must not say it was.
+    if (!native) return eng::Log::write("data transfer: no clipboard; the identifier was not copied");
+    native->setClipboard(id->text);
     eng::Label* copy = labelAt(screen, "Img/ID/copy");
     if (!copy) return;
     copy->text = storedLine(kLineCopied);
