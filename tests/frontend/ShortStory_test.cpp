@@ -1,0 +1,394 @@
+// The side-story index and the side stories, played through the bundled scenes: the lock by
+// progress, each talk-only story from its index button through its script and back to the
+// index, the music each one starts, the veils of story 1, and the interactive story 10 (the
+// search for three people, the question and both of its routes out).
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/AppManager.h"
+#include "core/AudioManager.h"
+#include "core/MyCSVLoad.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenColor.h"
+#include "frontend/SSChara1.h"
+#include "frontend/SSChara10.h"
+#include "stage/GameManager.h"
+#include "tests/play/StageDriver.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+const std::string kUnlocked = std::string(30, '1') + "1" + "0";
+const std::string kLocked = std::string(30, '1') + "0" + "1";
+
+class ShortStoryTest : public eng::test::GameTest {
+protected:
+    void enterIndex(const std::string& stage5 = kUnlocked) {
+        if (!play) {
+            startGame();
+            play = std::make_unique<StageDriver>(world());
+        }
+        prefs.setString("sStage5_Comp", stage5);
+        app().strLoadScene = "ShortStory";
+        app().setMoveScene("Load");
+        if (world().activeScene() == "ShortStory") {
+            ASSERT_TRUE(play->runUntil([&] { return world().activeScene() != "ShortStory"; }, 2));
+        }
+        ASSERT_TRUE(play->waitForScene("ShortStory"));
+    }
+    // Taps the index button of story n and runs until the story has started in "Game".
+    void startStory(int n) {
+        ASSERT_TRUE(play->tap(world().at("MiddleObj/Index/Story" + std::to_string(n))));
+        ASSERT_TRUE(play->runUntil(
+            [&] { return world().activeScene() == "Game" && play->stage() && play->stage()->isStarted(); }, 6));
+    }
+    // Plays talk after talk until the given talk has ended; the talks seen, in order.
+    std::vector<int> playTalksThrough(int last) {
+        std::vector<int> seen;
+        while (seen.empty() || seen.back() != last) {
+            if (!play->waitForTalk()) break;
+            seen.push_back(currentTalk());
+            // The way back to the index begins only with the end of the last talk.
+            EXPECT_FALSE(world().findByName("BlackFadeOut_Panel5(Clone)", true)) << "talk " << seen.back();
+            play->tapThroughTalk();
+        }
+        return seen;
+    }
+    int currentTalk() {
+        const auto rows = play->talkRows();
+        return rows.empty() ? 0 : std::stoi(rows.back().substr(5));
+    }
+    bool talkShown(int talk) {
+        const std::string prefix = "talk " + std::to_string(talk) + " ";
+        const auto rows = play->talkRows();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+    }
+    int sounds(const std::string& name) {
+        const auto& t = world().log.trace();
+        return int(std::count(t.begin(), t.end(), "sound " + name));
+    }
+    bool shown(const std::string& path) {
+        eng::ObjRef o = world().at(path);
+        return o && o->activeInHierarchy();
+    }
+    AppManager& app() { return *AppManager::instance(); }
+    AudioManager& audioManager() { return *AudioManager::instance(); }
+
+    std::unique_ptr<StageDriver> play;
+};
+
+// --- The index -----------------------------------------------------------------------------
+
+TEST_F(ShortStoryTest, LockCoverFollowsTheTrueEndingFlag) {
+    struct Case {
+        const char* what;
+        bool hasKey;
+        std::string flags;
+        bool locked;
+    } cases[] = {
+        {"no completion string", false, "", true},
+        {"string too short", true, std::string(30, '1'), true},
+        {"flag 30 is 0", true, kLocked, true},
+        {"flag 30 is 1", true, kUnlocked, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.hasKey) {
+            enterIndex(c.flags);
+        } else {
+            enterIndex();
+            prefs.deleteKey("sStage5_Comp");
+            world().loadSceneNow("ShortStory");
+            world().step();
+        }
+        EXPECT_EQ(shown("TopObj/Lock"), c.locked);
+        ASSERT_TRUE(world().at("TopObj/Lock/LockText"));
+        const auto* label = world().at("TopObj/Lock/LockText")->getComponent<eng::Label>();
+        if (c.locked) {
+            EXPECT_EQ(label->text, MyCSVLoad::_TextReplacement(app().strAppManagerLoadText[33], '@'));
+        }
+    }
+}
+
+TEST_F(ShortStoryTest, EnteringTheIndexClearsAStorySetAndPlaysTheGalleryMusic) {
+    enterIndex();
+    app().bSSFlg = true;  // as after a game over in the interactive story
+    app().iSSNum = 10;
+    app().strBGMName = "normal";
+    enterIndex();
+    EXPECT_FALSE(app().bSSFlg);
+    EXPECT_EQ(app().strBGMName, "gallery");
+    EXPECT_TRUE(audioManager().isPlaySound("gallery"));
+}
+
+TEST_F(ShortStoryTest, BackButtonReturnsToTheMyPageWithoutAStory) {
+    enterIndex();
+    ASSERT_TRUE(play->tap(world().at("MiddleObj/Index/Back")));
+    EXPECT_EQ(sounds("button"), 1);
+    EXPECT_TRUE(shown("TopObj/AllNotActive"));
+    const auto* fade = world().at("MiddleObj/BlackFadeOut_Panel5(Clone)/Fade")->getComponent<eng::TweenAlpha>();
+    EXPECT_FLOAT_EQ(fade->duration, 3.0f);
+    EXPECT_FALSE(app().bSSFlg);
+    EXPECT_TRUE(play->waitForScene("MyPage", 5));
+}
+
+TEST_F(ShortStoryTest, AButtonNamingNoStoryStartsNothing) {
+    enterIndex();
+    for (const char* bad : {"0", "11", "x", ""}) {
+        world().sendMessage(world().at("SceneManager"), "scGoToNextScene", eng::Args{bad});
+        world().runSeconds(3.5);
+        EXPECT_EQ(world().activeScene(), "ShortStory") << bad;
+        EXPECT_FALSE(app().bSSFlg) << bad;
+        EXPECT_EQ(sounds("startbutton"), 0) << bad;
+    }
+}
+
+// --- Talk-only stories ---------------------------------------------------------------------
+
+TEST_F(ShortStoryTest, EachTalkOnlyStoryPlaysItsScriptAndReturnsToTheIndex) {
+    struct Case {
+        int story, view;
+        const char* music;
+        int endTalk;
+    } cases[] = {{1, 70, "no", 10},  {2, 50, "gallery", 10}, {3, 50, "no", 8},      {4, 18, "no", 9},
+                 {5, 50, "no", 5},   {6, 50, "kanashi", 4},  {7, 21, "kanashi", 6}, {8, 50, "no", 6},
+                 {9, 50, "no", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("side story " + std::to_string(c.story));
+        enterIndex();
+        world().log.clear();
+        startStory(c.story);
+        EXPECT_TRUE(app().bSSFlg);
+        EXPECT_EQ(app().iSSNum, c.story);
+        StgBase* stage = play->stage();
+        EXPECT_EQ(stage->info().name, "SSChara" + std::to_string(c.story));
+        EXPECT_EQ(stage->iNowBg, c.view);
+        EXPECT_EQ(app().strBGMName, c.music);
+        EXPECT_FALSE(stage->bSerchInPossible);
+
+        std::vector<int> expected(std::size_t(c.endTalk));
+        for (int i = 0; i < c.endTalk; ++i) expected[std::size_t(i)] = i + 1;
+        EXPECT_EQ(playTalksThrough(c.endTalk), expected);
+        ASSERT_TRUE(play->waitForScene("ShortStory", 8));
+        EXPECT_FALSE(talkShown(c.endTalk + 1));
+        EXPECT_FALSE(app().bSSFlg);
+    }
+}
+
+TEST_F(ShortStoryTest, StoryMusicReplacesTheGalleryMusic) {
+    enterIndex();
+    const float volume = app().fBGMVolme;
+    startStory(6);
+    EXPECT_EQ(app().strBGMName, "kanashi");
+    world().runSeconds(1.05);
+    EXPECT_TRUE(audioManager().isPlaySound("kanashi"));
+    EXPECT_NEAR(audioManager()._ReturnSoundVolume("kanashi"), volume, 1e-3);
+    world().runSeconds(1.2);
+    EXPECT_FALSE(audioManager().isPlaySound("gallery"));
+
+    enterIndex();
+    world().runSeconds(0.5);
+    startStory(3);
+    EXPECT_EQ(app().strBGMName, "no");
+    world().runSeconds(2.2);
+    EXPECT_FALSE(audioManager().isPlaySound("gallery"));
+    EXPECT_FALSE(audioManager().isPlaySound("kanashi"));
+}
+
+TEST_F(ShortStoryTest, StoryOneVeilsStayUntilTheirRowOrViewSeventyAgain) {
+    enterIndex();
+    startStory(1);
+    auto* s = dynamic_cast<SSChara1*>(play->stage());
+    ASSERT_TRUE(s);
+
+    s->setNextTalkOpt({"7", "1"});
+    ASSERT_TRUE(s->goFade);
+    auto* sprite = s->goFade->getComponent<eng::Sprite>();
+    EXPECT_EQ(sprite->depth, 70);
+    EXPECT_EQ(sprite->color, eng::Color::from8(255, 255, 255, 70));
+    EXPECT_FALSE(s->goFade->getComponent<eng::TweenAlpha>()->enabled());
+    EXPECT_FLOAT_EQ(s->goFade->localPosition.y, 555);
+    s->setNextTalkOpt({"7", "5"});
+    EXPECT_TRUE(s->goFade);
+    s->setObjBg();  // view 70 built again
+    world().step();
+    EXPECT_FALSE(s->goFade);
+
+    s->setNextTalkOpt({"7", "1"});
+    s->setNextTalkOpt({"7", "12"});
+    ASSERT_TRUE(s->goFade2);
+    EXPECT_FLOAT_EQ(s->goFade2->getComponent<eng::TweenAlpha>()->duration, 3.0f);
+    s->setNextTalkOpt({"7", "15"});
+    world().step();
+    EXPECT_FALSE(s->goFade);
+    EXPECT_FALSE(s->goFade2);
+
+    s->setNextTalkOpt({"3", "7"});
+    ASSERT_TRUE(s->goFade);
+    EXPECT_EQ(s->goFade->getComponent<eng::Sprite>()->depth, 90);
+    EXPECT_FLOAT_EQ(s->goFade->getComponent<eng::TweenAlpha>()->duration, 3.0f);
+}
+
+// --- The interactive story -----------------------------------------------------------------
+
+class InteractiveStoryTest : public ShortStoryTest {
+protected:
+    SSChara10& story() { return *dynamic_cast<SSChara10*>(play->stage()); }
+    void openSearch() {
+        ASSERT_TRUE(play->runUntil([&] { return !play->talking() && !story().bAutoFadeMoveTalk; }, 5));
+        story().openFooterMenu({"Search", "SoundOff"});
+        ASSERT_TRUE(play->runUntil([&] { return story().bSearchMenuOpen; }, 3));
+    }
+    // Taps a hotspot with the search open, then plays the talk it opens.
+    void talkTo(const std::string& hotspot) {
+        if (!story().bSearchMenuOpen) openSearch();
+        story().setBgCollider({hotspot});
+        ASSERT_TRUE(play->talking());
+        play->tapThroughTalk();
+    }
+    void playToQuestion() {
+        enterIndex();
+        startStory(10);
+        ASSERT_EQ(playTalksThrough(1), std::vector<int>{1});
+        for (const char* who : {"bg_hyoutan_rotensyou", "bg_hyoutan_tiyo", "bg_hyoutan_sumire"}) talkTo(who);
+        ASSERT_TRUE(play->waitForTalk(5));
+        EXPECT_EQ(currentTalk(), 5);
+        play->tapThroughTalk();
+        ASSERT_TRUE(play->runUntil([&] { return bool(story().goQuestionMenu); }, 2));
+    }
+};
+
+TEST_F(InteractiveStoryTest, StartsOnViewSixteenWithSearchOfferedAndItsMusic) {
+    enterIndex();
+    startStory(10);
+    EXPECT_EQ(story().iNowBg, 16);
+    EXPECT_TRUE(story().bSerchInPossible);
+    EXPECT_EQ(app().strBGMName, "normal");
+    EXPECT_FALSE(story().bSumireTalked || story().bTiyoTalked || story().bRotensyouTalked);
+}
+
+TEST_F(InteractiveStoryTest, HotspotsDoNothingWhileTheSearchIsClosed) {
+    enterIndex();
+    startStory(10);
+    playTalksThrough(1);
+    world().log.clear();
+    for (const char* name : {"bg_hyoutan_tiyo", "table", "key"}) story().setBgCollider({name});
+    world().runSeconds(0.5);
+    EXPECT_EQ(sounds("button"), 0);
+    EXPECT_FALSE(story().bTiyoTalked);
+    EXPECT_FALSE(play->talking());
+}
+
+TEST_F(InteractiveStoryTest, EachHotspotOpensItsTalk) {
+    struct Case {
+        const char* hotspot;
+        int talk;
+    } cases[] = {{"bg_hyoutan_tiyo", 2}, {"bg_hyoutan_rotensyou", 3}, {"bg_ookawa1_makurae", 12}, {"table", 13}};
+    enterIndex();
+    startStory(10);
+    playTalksThrough(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hotspot);
+        openSearch();
+        world().log.clear();
+        story().setBgCollider({c.hotspot});
+        EXPECT_EQ(sounds("button"), 1);
+        EXPECT_FALSE(story().bSearchMenuOpen);
+        EXPECT_TRUE(story().bSearchModeTalking);
+        ASSERT_TRUE(play->talking());  // opened within the tap
+        EXPECT_EQ(currentTalk(), c.talk);
+        play->tapThroughTalk();
+        // The search reopens after the talk.
+        EXPECT_TRUE(play->runUntil([&] { return story().bSearchMenuOpen; }, 3));
+    }
+    openSearch();
+    story().setBgCollider({"elsewhere"});
+    world().runSeconds(0.5);
+    EXPECT_FALSE(play->talking());
+}
+
+TEST_F(InteractiveStoryTest, ViewEighteenFollowsOnlyOnceAllThreeHaveTalked) {
+    enterIndex();
+    startStory(10);
+    playTalksThrough(1);
+    talkTo("bg_hyoutan_rotensyou");
+    talkTo("bg_hyoutan_tiyo");
+    talkTo("bg_hyoutan_tiyo");  // the same person twice counts once
+    world().runSeconds(3.5);
+    EXPECT_EQ(story().iNowBg, 16);
+    EXPECT_FALSE(talkShown(5));
+
+    talkTo("bg_hyoutan_sumire");
+    EXPECT_TRUE(story().bSumireTalked && story().bTiyoTalked && story().bRotensyouTalked);
+    EXPECT_FALSE(story().bSearchModeTalking);
+    EXPECT_TRUE(story().GC_GameManager->goAllNotActive->activeInHierarchy());
+    ASSERT_TRUE(play->runUntil([&] { return story().iNowBg == 18; }, 2));
+    ASSERT_TRUE(story().goBg);
+    EXPECT_EQ(story().goBg->name(), "Bg18(Clone)");
+    ASSERT_TRUE(play->waitForTalk(2));
+    EXPECT_EQ(currentTalk(), 5);
+    EXPECT_FALSE(story().GC_GameManager->goAllNotActive->activeInHierarchy());
+}
+
+TEST_F(InteractiveStoryTest, RightAnswerLeadsOnAndTheKeyEndsAtTheTitle) {
+    playToQuestion();
+    world().log.clear();
+    ASSERT_TRUE(play->answer("The last one"));  // answer 4
+    ASSERT_TRUE(story().goQuestionMenu);
+    EXPECT_TRUE(story().goQuestionMenu->findChild("Ans4")->getComponent<eng::TweenColor>()->enabled());
+    EXPECT_TRUE(story().GC_GameManager->goAllNotActive->activeInHierarchy());
+    ASSERT_TRUE(play->waitForTalk(2));
+    EXPECT_EQ(currentTalk(), 10);
+    EXPECT_FALSE(story().goQuestionMenu);
+    EXPECT_TRUE(story().strQuestionText.empty());
+    play->tapThroughTalk();
+    ASSERT_TRUE(play->waitForTalk(3));
+    EXPECT_EQ(currentTalk(), 11);
+    play->tapThroughTalk();
+
+    // The key of the view goes at once with the tap.
+    eng::ObjRef key = world().createObject("key", story().goBg);
+    talkTo("key");
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_TRUE(talkShown(14));
+    ASSERT_TRUE(play->waitForTalk(3));
+    EXPECT_EQ(currentTalk(), 15);
+    play->tapThroughTalk();
+    EXPECT_FALSE(app().bSSFlg);  // cleared before the fade
+    EXPECT_EQ(world().activeScene(), "Game");
+    ASSERT_TRUE(play->waitForScene("Title", 6));
+    EXPECT_FALSE(app().bSSFlg);
+}
+
+TEST_F(InteractiveStoryTest, WrongAnswerEndsInTheGameOverWithTheStoryStillSet) {
+    playToQuestion();
+    ASSERT_TRUE(play->answer("The white one"));  // answer 3
+    ASSERT_TRUE(play->waitForTalk(2));
+    EXPECT_EQ(currentTalk(), 8);
+    play->tapThroughTalk();
+    ASSERT_TRUE(play->waitForTalk(3));
+    EXPECT_EQ(currentTalk(), 9);
+    play->tapThroughTalk();
+    ASSERT_TRUE(play->waitForScene("GameOver", 8));
+    EXPECT_TRUE(app().bSSFlg);
+}
+
+TEST_F(InteractiveStoryTest, AnswerToAQuestionNoLongerShownPlaysNothing) {
+    playToQuestion();
+    story().GC_GameManager->uilFullLabel->text = "something else";
+    ASSERT_TRUE(play->answer("The last one"));
+    world().runSeconds(2);
+    EXPECT_FALSE(talkShown(10));
+    EXPECT_FALSE(story().goQuestionMenu);
+    EXPECT_TRUE(story().strQuestionText.empty());
+}
+
+}  // namespace
