@@ -244,13 +244,16 @@ protected:
     SSChara10& story() { return *dynamic_cast<SSChara10*>(play->stage()); }
     void openSearch() {
         ASSERT_TRUE(play->runUntil([&] { return !play->talking() && !story().bAutoFadeMoveTalk; }, 5));
-        story().openFooterMenu({"Search", "SoundOff"});
-        ASSERT_TRUE(play->runUntil([&] { return story().bSearchMenuOpen; }, 3));
+        if (!story().bSearchMenuOpen) story().openFooterMenu({"Search", "SoundOff"});
+        ASSERT_TRUE(play->runUntil(
+            [&] { return story().bSearchMenuOpen && !story().GC_GameManager->goAllNotActive->activeInHierarchy(); },
+            3));
     }
-    // Taps a hotspot with the search open, then plays the talk it opens.
+    // Taps a hotspot of the shown view with the search open, then plays the talk it opens.
     void talkTo(const std::string& hotspot) {
-        if (!story().bSearchMenuOpen) openSearch();
-        story().setBgCollider({hotspot});
+        openSearch();
+        ASSERT_TRUE(story().goBg && story().goBg->findChild(hotspot)) << hotspot;
+        ASSERT_TRUE(play->tap(story().goBg->findChild(hotspot)));
         ASSERT_TRUE(play->talking());
         play->tapThroughTalk();
     }
@@ -355,7 +358,8 @@ TEST_F(InteractiveStoryTest, RightAnswerLeadsOnAndTheKeyEndsAtTheTitle) {
     play->tapThroughTalk();
 
     // The key of the view goes at once with the tap.
-    eng::ObjRef key = world().createObject("key", story().goBg);
+    eng::ObjRef key = story().goBg->findChild("key");
+    ASSERT_TRUE(key);
     talkTo("key");
     EXPECT_FALSE(key->activeSelf());
     EXPECT_TRUE(talkShown(14));
