@@ -237,6 +237,34 @@ TEST_F(ShortStoryTest, StoryOneVeilsStayUntilTheirRowOrViewSeventyAgain) {
     EXPECT_FLOAT_EQ(s->goFade->getComponent<eng::TweenAlpha>()->duration, 3.0f);
 }
 
+TEST_F(ShortStoryTest, TalkEndsClearTheStillAndTheStandingFigure) {
+    enterIndex();
+    startStory(8);
+    StgBase* s = play->stage();
+    eng::ObjRef figure = s->GC_GameManager->goFullBody;
+    ASSERT_TRUE(figure);
+    s->goStill = world().createObject("Still", {});
+    figure->setActive(true);
+    s->setEndTalkOption({"2", "", "", "", "", "", "", "", "", ""});
+    world().step();
+    EXPECT_FALSE(s->goStill);
+    EXPECT_FALSE(figure->activeSelf());
+    EXPECT_EQ(world().activeScene(), "Game");  // talk 2 is not the story's last
+}
+
+TEST_F(ShortStoryTest, StoryEightMarksItsStillBeforeTalkThreeRowFive) {
+    enterIndex();
+    startStory(8);
+    StgBase* s = play->stage();
+    s->goStill = world().createObject("Still", {});
+    eng::ObjRef mark = world().createObject("batsu", s->goStill);
+    mark->setActive(false);
+    for (const auto& at : {eng::Args{"3", "4"}, eng::Args{"2", "5"}}) s->setNextTalkOpt(at);
+    EXPECT_FALSE(mark->activeSelf());
+    s->setNextTalkOpt({"3", "5"});
+    EXPECT_TRUE(mark->activeSelf());
+}
+
 // --- The interactive story -----------------------------------------------------------------
 
 class InteractiveStoryTest : public ShortStoryTest {
