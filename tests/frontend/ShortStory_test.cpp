@@ -21,7 +21,7 @@
 #include "frontend/SSChara1.h"
 #include "frontend/SSChara10.h"
 #include "stage/GameManager.h"
-#include "tests/play/StageDriver.h"
+#include "tests/support/StageDriver.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "stage/StageRegistry.h"
 #include "stage/StgBase.h"
 #include "tests/play/PlayFixtureStage.h"
-#include "tests/play/StageDriver.h"
+#include "tests/support/StageDriver.h"
 #include "tests/support/GameTest.h"
 
 namespace fs = std::filesystem;

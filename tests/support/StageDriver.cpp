@@ -1,4 +1,4 @@
-#include "tests/play/StageDriver.h"
+#include "tests/support/StageDriver.h"
 
 #include "core/AppManager.h"
 #include "core/PPManager.h"
