@@ -1,5 +1,6 @@
 #include "app/AllClasses.h"
 
+#include "chapters/ChapterClasses.h"
 #include "core/CoreClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "frontend/FrontendClasses.h"
@@ -10,4 +11,9 @@ void registerAllClasses() {
     registerCoreClasses();
     registerStageClasses();
     registerFrontendClasses();
+    registerChapter1Classes();
+    registerChapter2Classes();
+    registerChapter3Classes();
+    registerChapter4Classes();
+    registerChapter5Classes();
 }
