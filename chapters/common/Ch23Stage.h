@@ -136,3 +136,12 @@ private:
     void applyFlags(unsigned set);
     const ch23::Answer* findAnswer(const std::string& n) const;
 };
+
+// A stage class that is nothing but its plan: CH23_PLAIN_STAGE(Stg2_5) declares it, and
+// CH23_DEFINE_STAGE(Stg2_5, table) (Ch23Table.h) defines it.
+#define CH23_PLAIN_STAGE(T)                      \
+    class T : public Ch23Stage {                 \
+        ENG_COMPONENT(T, Ch23Stage)              \
+    protected:                                   \
+        const ch23::Plan& plan() const override; \
+    };

@@ -75,6 +75,17 @@ bool StagePlayer::playTalk(int talk) {
 }
 
 // A player taps again until the input blocker has gone; so does this.
+bool StagePlayer::playToRow(int talk, int row) {
+    for (double t = 0; t < 60; t += kFramesBetweenTaps / 60.0) {
+        const auto all = rows();
+        for (std::size_t i = consumed_; i < all.size(); ++i)
+            if (all[i].talk == talk && all[i].row == row) return true;
+        if (GameManager* gm = driver_.game()) driver_.tap(gm->goTap);
+        world_.runFrames(kFramesBetweenTaps - 1);
+    }
+    return false;
+}
+
 bool StagePlayer::tapPath(const std::string& path) {
     eng::ObjRef obj;
     if (!driver_.runUntil([&] { return static_cast<bool>(obj = world_.at(path)) && obj->activeInHierarchy(); }, 5))
@@ -93,6 +104,10 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     GameManager* gm = driver_.game();
     if (!stage || !gm) return false;
     if (kind == "talk") return playTalk(std::stoi(arg));
+    if (kind == "row") {
+        const auto dot = arg.find('.');
+        return dot != std::string::npos && playToRow(std::stoi(arg.substr(0, dot)), std::stoi(arg.substr(dot + 1)));
+    }
     if (kind == "figure") return tapPath("GameUI/Chara/FullBody");
     if (kind == "topic") return tapPath("BottomObj/TalkMenu(Clone)/Talk" + arg);
     if (kind == "close") {

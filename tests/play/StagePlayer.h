@@ -3,6 +3,7 @@
 // playthrough tables of tests/play/. A route is a list of steps separated by blanks:
 //
 //   talk:N      the next talk to show is N: wait for its first row and tap through it
+//   row:N.R     tap through talk N until its row R shows (the talk is then still running)
 //   figure      tap the standing character
 //   topic:K     tap button K of the open topic menu
 //   close       tap the topic menu's close control
@@ -37,6 +38,7 @@ public:
 private:
     bool step(const std::string& kind, const std::string& arg);
     bool playTalk(int talk);
+    bool playToRow(int talk, int row);
     bool tapPath(const std::string& path);
     bool tapWhenFree(const eng::ObjRef& obj);
     struct Row {
