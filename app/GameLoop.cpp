@@ -34,7 +34,8 @@ private:
     bool done() const;
     void takeScreenshots();
     bool captureScreen(const std::filesystem::path& file);
-    int finish();
+    int finish(PlatformSetup& services);
+    int cannotStart(PlatformSetup& services);
 
     const Options& o_;
     eng::World& world_;
@@ -115,7 +116,7 @@ int GameRun::run(PlatformSetup& services) {
     world_.setRenderHook([this] { renderFrame(); });
     if (!world_.loadSceneNow("PreTitle")) {
         std::cerr << "casefile: the entry scene PreTitle could not be loaded\n";
-        return 1;
+        return cannotStart(services);
     }
     eng::platform().captureScreen = [this](const std::filesystem::path& f) { return captureScreen(f); };
     services.showStoreNotice();
@@ -133,13 +134,22 @@ int GameRun::run(PlatformSetup& services) {
         last = now;
         world_.step(dt);
     }
-    return finish();
+    return finish(services);
 }
 
-int GameRun::finish() {
+// Tells what is missing: on standard error, and in a dialog when there is a window, so a
+// player is not left on a blank or loading screen.
+int GameRun::cannotStart(PlatformSetup& services) {
+    std::cerr << "casefile: cannot go on: " << world_.failure() << "\n";
+    if (window_) services.showFailure("The game cannot go on: " + world_.failure() + ".");
+    return 1;
+}
+
+int GameRun::finish(PlatformSetup& services) {
     world_.setInputHook({});
     world_.setRenderHook({});
     eng::platform().captureScreen = {};
+    if (!world_.failure().empty()) return cannotStart(services);
     if (script_ && script_->failed()) {
         std::cerr << "casefile: play script " << o_.playFile << ": " << script_->failure() << "\n";
         return 3;
@@ -154,16 +164,16 @@ int GameRun::finish() {
 }  // namespace
 
 int runGame(const Options& o) {
-    std::optional<eng::PlayScript> script;
-    if (!o.playFile.empty()) {
-        std::string error;
-        script = eng::PlayScript::load(o.playFile, error);
-        if (!script) {
-            std::cerr << "casefile: " << error << "\n";
-            return 1;
-        }
-    }
     try {
+        std::optional<eng::PlayScript> script;
+        if (!o.playFile.empty()) {
+            std::string error;
+            script = eng::PlayScript::load(o.playFile, error);
+            if (!script) {
+                std::cerr << "casefile: " << error << "\n";
+                return 1;
+            }
+        }
         eng::World world(o.resources);
         PlatformSetup services(world, o.resources, o.dataDir, !o.headless);
         int code = 0;

@@ -25,8 +25,8 @@ void AppManager::awake() { PersistentSingleton<AppManager>::claim(*this); }
 void AppManager::start() {
     if (instance() != this) return;
     if (!setCSVCommon()) {
-        // The game cannot show any common text without the table: stop here.
-        eng::world().requestQuit();
+        // The game cannot show any common text without the table: stop here, and say why.
+        eng::world().fail("the common text table CSV/AppCommon is missing");
         return;
     }
     eng::Log::setEcho(true);

@@ -42,6 +42,14 @@ struct Casefile : ::testing::Test {
         return dir.file("play.txt");
     }
     std::string headless() { return "--headless --resources '" + resources + "' --data-dir '" + dir.file("data") + "'"; }
+    // A copy of the bundled pack with one file removed or replaced, run headless for a while.
+    std::string brokenPack(const std::string& name, const std::string& file, const char* replacement) {
+        std::string pack = dir.file(name);
+        std::filesystem::copy(resourceDir(), pack, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(pack + "/" + file);
+        if (replacement) std::ofstream(pack + "/" + file) << replacement;
+        return "--headless --seconds 20 --resources '" + pack + "' --data-dir '" + dir.file("data") + "'";
+    }
 };
 
 // The colour of a screen pixel of a PNG written by the program.
@@ -87,6 +95,12 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
         {"a missing entry scene", "--headless --seconds 1 --resources '" + dir.file("nothing") + "' --data-dir '" +
                                       dir.file("data") + "'",
          "", 1, "PreTitle could not be loaded"},
+        {"a play script without end", headless() + " --play /dev/zero", "", 1, "at most 1048576 bytes"},
+        {"a folder as play script", headless() + " --play '" + dir.file("") + "'", "", 1, "is a folder"},
+        {"the common text table missing", brokenPack("nocommon", "CSV/AppCommon.csv", nullptr), "", 1,
+         "cannot go on: the common text table CSV/AppCommon is missing"},
+        {"a scene of the main road refused", brokenPack("notitle", "Scenes/Title.json", "{\"roots\": 7}"), "", 1,
+         "cannot go on: the scene Title could not be loaded (Scenes/Title.json: a scene needs a \"roots\" list)"},
     };
     for (auto& c : cases) {
         ProcessResult r = run(c.args, c.env);
