@@ -11,6 +11,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/sdl/Placeholder.h"
+#include "engine/sdl/PngFile.h"
 
 namespace eng {
 namespace {
@@ -216,10 +217,11 @@ bool SdlCanvas::savePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::unique_ptr<SDL_Surface, SurfaceFree> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot.get(), path.c_str()) == 0;
-    if (!ok) Log::write("screenshot " + path + " could not be written: " + SDL_GetError());
-    return ok;
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        Log::write("screenshot " + path + " could not be taken: " + SDL_GetError());
+        return false;
+    }
+    return PngFile::save(shot.get(), path);
 }
 
 }  // namespace eng

@@ -96,6 +96,9 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
                                       dir.file("data") + "'",
          "", 1, "PreTitle could not be loaded"},
         {"a play script without end", headless() + " --play /dev/zero", "", 1, "at most 1048576 bytes"},
+        // Writes past 512 bytes fail, as on a full disk: the screenshot is not reported as taken.
+        {"a screenshot that cannot be written", headless() + " --seconds 1 --screenshot 0.5 '" + dir.file("full.png") + "'",
+         "trap '' XFSZ; ulimit -f 1;", 4, "full.png could not be written: cannot write"},
         {"a folder as play script", headless() + " --play '" + dir.file("") + "'", "", 1, "is a folder"},
         {"the common text table missing", brokenPack("nocommon", "CSV/AppCommon.csv", nullptr), "", 1,
          "cannot go on: the common text table CSV/AppCommon is missing"},
@@ -107,6 +110,7 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
         EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("full.png"))) << "no half-written picture";
 }
 
 }  // namespace
