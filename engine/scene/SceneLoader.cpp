@@ -367,6 +367,17 @@ ObjRef SceneLoader::instantiate(const std::string& path, ObjRef parent) {
     }
 }
 
+bool SceneLoader::canBuildScene(const std::string& name) {
+    try {
+        sceneTree(name);
+        return true;
+    } catch (const LoadError& e) {
+        refusal_ = e.what();
+        Log::write("scene refused, the current one stays: " + refusal_);
+        return false;
+    }
+}
+
 bool SceneLoader::buildScene(const std::string& name) {
     try {
         auto tree = sceneTree(name);

@@ -81,6 +81,8 @@ public:
     bool buildScene(const std::string& name);
     // Why the last refused scene was refused.
     const std::string& lastRefusal() const { return refusal_; }
+    // Whether the scene's file exists and parses (cached for the build); logs why not.
+    bool canBuildScene(const std::string& name);
     void clearCache() { cache_.clear(); }
 
 private:
