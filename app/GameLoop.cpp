@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/PlatformSetup.h"
+#include "app/ResourceLookup.h"
 #include "engine/scene/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -175,8 +176,14 @@ int runGame(const Options& o) {
                 return 1;
             }
         }
-        eng::World world(o.resources);
-        PlatformSetup services(world, o.resources, o.dataDir, !o.headless);
+        std::string error;
+        auto resources = ResourceLookup::find(o.resources, ResourceLookup::executable(), CASEFILE_RESOURCE_DIR, error);
+        if (!resources) {
+            std::cerr << "casefile: " << error << "\n";
+            return 1;
+        }
+        eng::World world(*resources);
+        PlatformSetup services(world, *resources, o.dataDir, !o.headless);
         int code = 0;
         {
             GameRun run(o, world, std::move(script));
