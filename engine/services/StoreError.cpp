@@ -33,6 +33,7 @@ bool StoreError::busy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_L
 std::string StoreError::plainWords() const {
     if (damaged_) return "the saved data is damaged";
     if (code_ == SQLITE_FULL || systemErrno_ == ENOSPC || systemErrno_ == EDQUOT) return "the disk is full";
+    if (systemErrno_ == EFBIG) return "the save file has reached the size limit for files";
     if (busy()) return "another program is using the saved data";
     if (systemErrno_ == EROFS || code_ == SQLITE_READONLY) return "the save file cannot be written to (read-only)";
     if (systemErrno_ == EACCES || systemErrno_ == EPERM || code_ == SQLITE_PERM || code_ == SQLITE_AUTH)

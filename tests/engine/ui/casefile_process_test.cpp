@@ -52,6 +52,28 @@ struct Casefile : ::testing::Test {
     }
 };
 
+// A start where nothing can be written (writes past 512 bytes fail, as on a full disk): the
+// player is told once and why, the game plays on, and the earlier run's save file is left as
+// it was, neither moved aside nor written.
+TEST_F(Casefile, SavesThatFailAreToldOnceAndTouchNothing) {
+    ProcessResult first = run(headless() + " --seconds 2");
+    ASSERT_EQ(first.code, 0) << first.err;
+    std::string store = dir.file("data") + "/prefs.sqlite3";
+    std::string before = slurp(store);
+    ASSERT_FALSE(before.empty());
+    ProcessResult full = run(headless() + " --seconds 3", "trap '' XFSZ; ulimit -f 1;");
+    EXPECT_EQ(full.code, 0) << full.err;
+    std::size_t told = 0;
+    for (std::size_t at = 0; (at = full.err.find("dialog: [Saved data]", at)) != std::string::npos; ++at) ++told;
+    EXPECT_EQ(told, 1u) << full.err;
+    EXPECT_NE(full.err.find("the save file has reached the size limit"), std::string::npos) << full.err;
+    EXPECT_EQ(slurp(store), before) << "the save file was changed";
+    EXPECT_FALSE(std::filesystem::exists(store + ".unreadable-1"));
+    ProcessResult after = run(headless() + " --seconds 1");
+    EXPECT_EQ(after.code, 0);
+    EXPECT_EQ(after.err.find("dialog: [Saved data]"), std::string::npos) << "once there is room, all is well: " << after.err;
+}
+
 // The colour of a screen pixel of a PNG written by the program.
 Color pixel(const std::string& png, int x, int y) {
     SDL_Surface* s = IMG_Load(png.c_str());
