@@ -9,6 +9,7 @@
 #include "app/PlatformSetup.h"
 #include "app/ResourceLookup.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/services/Platform.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlWindow.h"
@@ -116,7 +117,7 @@ int GameRun::run(PlatformSetup& services) {
     });
     world_.setRenderHook([this] { renderFrame(); });
     if (!world_.loadSceneNow("PreTitle")) {
-        std::cerr << "casefile: the entry scene PreTitle could not be loaded\n";
+        world_.fail("the entry scene PreTitle could not be loaded (" + world_.loader().lastRefusal() + ")");
         return cannotStart(services);
     }
     eng::platform().captureScreen = [this](const std::filesystem::path& f) { return captureScreen(f); };
