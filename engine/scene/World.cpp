@@ -327,7 +327,16 @@ bool World::loadSceneNow(const std::string& name) {
     releaseGraveyard();
     activeScene_ = name;
     Log::trace("scene " + name);
-    return loader_->buildScene(name);
+    if (loader_->buildScene(name)) return true;
+    // Everything else is gone already: without this scene there is nothing left to play.
+    fail("the scene " + name + " could not be loaded (" + loader_->lastRefusal() + ")");
+    return false;
+}
+
+void World::fail(const std::string& why) {
+    Log::write("cannot go on: " + why);
+    if (failure_.empty()) failure_ = why;
+    quitRequested_ = true;
 }
 
 // ---------------------------------------------------------------- messages

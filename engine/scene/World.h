@@ -92,6 +92,10 @@ public:
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // The game cannot go on (a table it needs is missing, a scene was refused): quits, and the
+    // program tells what is missing and ends with a failure code. The first reason is kept.
+    void fail(const std::string& why);
+    const std::string& failure() const { return failure_; }
 
     // Routines (used by Component).
     RoutineHandle startRoutine(Component& owner, Routine r, std::string name);
@@ -172,6 +176,7 @@ private:
     int nextFrameHook_ = 1;
     bool runningHooks_ = false;
     bool quitRequested_ = false;
+    std::string failure_;
     World* previous_ = nullptr;
 };
 

@@ -46,6 +46,7 @@ TEST_F(AppManagerTest, MissingCommonTableStopsTheStartUp) {
     w.createObject("AppManager")->addComponent<AppManager>();
     w.step();
     EXPECT_TRUE(w.quitRequested());
+    EXPECT_NE(w.failure().find("CSV/AppCommon is missing"), std::string::npos) << "a failure, not a normal quit";
     EXPECT_TRUE(w.log.engineHas("CSV/AppCommon is missing"));
     EXPECT_TRUE(AppManager::instance()->strAppManagerLoadText.empty());
 }
