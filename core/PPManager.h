@@ -26,6 +26,8 @@ public:
     void setPP(const std::string& strName, int iVal);
     // Also mirrors "fBGMVolume" / "fSEVolume" into AppManager.fBGMVolme / fSEVolme.
     void setPP(const std::string& strName, float iVal);
+    // Stage code writes fractions as plain literals (0.5); they are stored as floats.
+    void setPP(const std::string& strName, double dVal) { setPP(strName, static_cast<float>(dVal)); }
     // Stores the text as given. When it is a decimal integer, "sPlayingGameChapter",
     // "sPlayingGameStg", "sNextChapter" and "sNextStg" are mirrored into AppManager's
     // iChallengeChapter, iChallengeStgNum, iNextChapter and iNextStgNum, and "Review" into

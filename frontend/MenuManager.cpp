@@ -173,7 +173,11 @@ eng::Routine MenuManager::scGoToNextScene(eng::Args scene) {
     sceneops::playSound("button");
     storeInt("iPlayingGameContinue", 1);
     AppManager* app = AppManager::instance();
-    if (app) app->strLoadScene = scene[0];
+    if (app) {
+        app->strLoadScene = scene[0];
+        // Leaving through the menu ends a side story or an ending run.
+        app->bSSFlg = app->bEndingFlg = false;
+    }
     MyMethod::setObj("Common/BlackFadeOut_Panel5", "Middle", goBlackFadeOut);
     eng::ObjRef fade = goBlackFadeOut ? goBlackFadeOut->findChild("Fade") : eng::ObjRef{};
     if (auto* tween = fade ? fade->getComponent<eng::TweenAlpha>() : nullptr) tween->duration = 1.0f;

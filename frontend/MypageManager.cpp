@@ -115,18 +115,22 @@ void MypageManager::start() {
         eng::Log::write("MypageManager: the application object or the save data is missing; the my page stays still");
         return;
     }
-    if (!networkReachable()) {
-        if (uilText) uilText->text = MyCSVLoad::_TextReplacement(app->strAppManagerLoadText[kLineNoNetwork], '@');
-        if (goNotNetLabel) goNotNetLabel->setActive(true);
-        return;
-    }
+    // Pop-ups of other components find the holder even on the still, offline screen.
+    setParrentObj();
+    // Entering the hub ends any side story or ending run still marked, also one left
+    // through a game over.
+    app->bSSFlg = false;
+    app->bEndingFlg = false;
+    if (!networkReachable()) return showOffline(*app);
     if (store().getInt("iFirstKidou") == 0) writeFirstRunDefaults();
+    // The tickets show what the store holds; a time answer that refills them redraws later.
+    setTicket();
+    setTicketStock();
     chkPresentBtn();
     if (bDebugTools) {
         if (goDebug) goDebug->setActive(true);
         if (goDebug2) goDebug2->setActive(true);
     }
-    setParrentObj();
     fBGMVolme = store().getFloat("fBGMVolume", 1.0f);
     fSEVolme = store().getFloat("fSEVolume", 1.0f);
     registerSounds();
@@ -135,6 +139,13 @@ void MypageManager::start() {
     app->strBGMName.clear();
     setGalleryCsvData();
     setChallengeGameNum();
+}
+
+// The still screen: the notice over the page and every button under it inert.
+void MypageManager::showOffline(AppManager& app) {
+    if (uilText) uilText->text = MyCSVLoad::_TextReplacement(app.strAppManagerLoadText[kLineNoNetwork], '@');
+    if (goNotNetLabel) goNotNetLabel->setActive(true);
+    if (goAllNotActive) goAllNotActive->setActive(true);
 }
 
 void MypageManager::writeFirstRunDefaults() {

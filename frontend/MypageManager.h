@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "core/MyCSVLoad.h"
+
+class AppManager;
 #include "engine/scene/ClassBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -138,6 +140,7 @@ public:
 private:
     // Start-up steps.
     void writeFirstRunDefaults();
+    void showOffline(AppManager& app);
     void registerSounds();
     void startTitleMusic();
     // Cell [line, cell] of the my-page table; "" outside it.

@@ -59,6 +59,8 @@ void SSChara10::setEndTalkOption(const eng::Args& strArrArg) {
     if (talk == "2" || talk == "3" || talk == "4") {
         onPeopleTalked();
     } else if (talk == "9") {
+        // The game over leaves the side story for good: nothing after it may start story 10 again.
+        if (AppManager* app = AppManager::instance()) app->bSSFlg = app->bEndingFlg = false;
         startRoutine("scGoToGameOver");
     } else if (talk == "15") {
         bSearchModeTalking = false;

@@ -63,6 +63,9 @@ void TitleManager::describe(eng::ClassBuilder<TitleManager>& b) {
 
 void TitleManager::start() {
     auto* app = AppManager::instance();
+    // Whatever way led here (an epilogue, a game over, a side story's end), the title starts
+    // the game afresh: no side story or ending run stays marked.
+    if (app) app->bSSFlg = app->bEndingFlg = false;
     if (app && AudioManager::instance()) {
         readVolumes();
         registerSounds();

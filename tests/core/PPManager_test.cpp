@@ -79,6 +79,17 @@ TEST_F(PPManagerTest, TwoVolumeMirrors) {
     EXPECT_EQ(app.fSEVolme, 0.25f);
 }
 
+// Stage code writes plain double literals; they store and mirror as the float forms do.
+TEST_F(PPManagerTest, DoubleLiteralsStoreAsFloats) {
+    PPManager& p = pp();
+    p.setPP("fBGMVolume", 0.75);
+    EXPECT_EQ(prefs.getFloat("fBGMVolume"), 0.75f);
+    EXPECT_EQ(AppManager::instance()->fBGMVolme, 0.75f);
+    p.setPP("fJINMON_2_3", 0.5);
+    EXPECT_EQ(prefs.getFloat("fJINMON_2_3"), 0.5f);
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
+}
+
 TEST_F(PPManagerTest, NonIntegerStageValueIsStoredAsGivenWithoutMirror) {
     PPManager& p = pp();
     AppManager& app = *AppManager::instance();

@@ -58,7 +58,7 @@ const std::vector<LabelCase> kSettingsLabels{{"Img/Msg", 36}, {"Img/ID/explain",
 
 TEST_F(DataTransferTest, TitleSettingsScreenCopiesTheIdentifierAndClosesBackToTheVariant) {
     atTitle();
-    send("openHikitugiSettei");
+    tap("TitleView/TransferBtn");
     EXPECT_EQ(sounds("pera"), 1);
     ASSERT_TRUE(shown(kSettings));
     expectLabels(kSettings, kSettingsLabels);
@@ -122,7 +122,7 @@ TEST_F(DataTransferTest, TitleErrorCloseLeavesOneSettingsScreenWithoutPera) {
 TEST_F(DataTransferTest, MyPageMenuLeadsToEachScreenAndCloses) {
     returningPlayer(5, 0);
     enterMyPage();
-    send("popUpObj", eng::Args{"hikitugiMenu"});
+    tap("BottomObj/TransferBtn");
     EXPECT_EQ(sounds("button"), 1);
     expectLabels(kMenu, {{"Img/data_hikitugi/Msg", 36},
                          {"Img/data_hikitugi/tyuui", 37},

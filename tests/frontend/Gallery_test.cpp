@@ -202,7 +202,7 @@ TEST_F(GalleryTest, LeavingForASideStoryOrAnotherScene) {
     EXPECT_TRUE(world().log.engineHas("no side story"));
     EXPECT_FALSE(shown("TopObj/AllNotActive"));
 
-    world().sendMessage(mgr, "scGoToShortStory", eng::Args{"3"});
+    tap(tile(3) + "/Story");  // each tile carries its character's side-story button
     EXPECT_TRUE(shown("TopObj/AllNotActive"));
     world().runFrames(150);
     EXPECT_FALSE(app().bSSFlg) << "not before 3 seconds";

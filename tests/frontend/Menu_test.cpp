@@ -94,8 +94,11 @@ TEST_F(MenuTest, LeavingTheStageFromTheMenuKeepsTheStoredVolumes) {
     prefs.setFloat("fBGMVolume", 0.9f);
     openMenu();
     slide("BGMSlider", 0.3f);
+    app().bSSFlg = app().bEndingFlg = true;  // left from a side story or an ending run
     double t0 = world().time();
     tap(path("ToMyPageBtn"));
+    EXPECT_FALSE(app().bSSFlg);
+    EXPECT_FALSE(app().bEndingFlg);
     EXPECT_EQ(prefs.getInt("iPlayingGameContinue"), 1);
     EXPECT_EQ(app().strLoadScene, "MyPage");
     EXPECT_TRUE(world().at("MiddleObj/BlackFadeOut_Panel5(Clone)"));

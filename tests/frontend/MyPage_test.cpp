@@ -54,6 +54,58 @@ TEST_F(MyPageTest, WithoutNetworkOnlyTheNoticeShowsAndNothingIsWrittenOrRegister
         EXPECT_LT(audioManager()._ReturnSoundVolume(name), 0.0f + 1e-6f) << name;  // never registered
 }
 
+// Offline the page is a still screen: the notice on top, the buttons under it inert, and the
+// middle holder published for other components' pop-ups.
+TEST_F(MyPageTest, OfflineButtonsUnderTheNoticeDoNothing) {
+    returningPlayer(5, 0);
+    enterMyPage(false);
+    EXPECT_EQ(app().goMiddleObj, world().at("MiddleObj"));
+    for (const char* button : {"BottomObj/StartBtn", "BottomObj/SelectStageBtn", "BottomObj/GalleryBtn",
+                               "BottomObj/TitleBtn"}) {
+        tap(button);
+        EXPECT_FALSE(shown("MiddleObj/SelectStagePopup")) << button;
+        EXPECT_TRUE(loadsAfter(2.0).empty()) << button;
+    }
+}
+
+// The ticket display shows the stored counts at once, before (or without) any time answer.
+TEST_F(MyPageTest, TicketsShowFromTheStoreAtStart) {
+    returningPlayer(3, 2);
+    enterMyPage();  // the headless network answers no time query
+    world().runFrames(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shown("BottomObj/Header/TicketGauge/Point" + std::to_string(i)), i < 3) << i;
+    EXPECT_EQ(text("BottomObj/Header/StockTicket"), "+2");
+}
+
+// Arriving at the hub or the title (after a game over in a side story, an epilogue...) ends any
+// side story or ending run still marked, so the next stage started is the one chosen.
+TEST_F(MyPageTest, HubAndTitleClearTheStoryAndEndingMarks) {
+    returningPlayer(5, 0);
+    start();
+    for (const char* scene : {"MyPage", "Title"}) {
+        app().bSSFlg = app().bEndingFlg = true;
+        app().strLoadScene = scene;
+        app().setMoveScene("Load");
+        world().runFrames(3);
+        ASSERT_EQ(world().activeScene(), scene);
+        EXPECT_FALSE(app().bSSFlg) << scene;
+        EXPECT_FALSE(app().bEndingFlg) << scene;
+    }
+}
+
+// The gallery is reached from the my page's own button, through the relay after its longer fade.
+TEST_F(MyPageTest, GalleryButtonLeadsToTheGallery) {
+    returningPlayer(5, 0);
+    enterMyPage();
+    tap("BottomObj/GalleryBtn");
+    EXPECT_TRUE(loadsAfter(1.3).empty()) << "the fade runs first";
+    world().runSeconds(0.5);
+    EXPECT_EQ(app().strLoadScene, "Gallery");
+    world().runFrames(3);
+    EXPECT_EQ(world().activeScene(), "Gallery");
+}
+
 TEST_F(MyPageTest, SoundsTakeTheStoredVolumesAndTheTitleMusicCarriesOn) {
     prefs.setFloat("fBGMVolume", 0.4f);
     prefs.setFloat("fSEVolume", 0.6f);

@@ -118,6 +118,17 @@ TEST_F(ShortStoryTest, LockCoverFollowsTheTrueEndingFlag) {
     }
 }
 
+// The lock covers the story buttons only: a player who has not seen the true ending can still
+// go back, and a tap on a covered story button starts nothing.
+TEST_F(ShortStoryTest, LockedIndexKeepsTheWayBack) {
+    enterIndex(kLocked);
+    ASSERT_TRUE(shown("TopObj/Lock"));
+    ASSERT_TRUE(play->tap(world().at("MiddleObj/Index/Story1")));
+    EXPECT_FALSE(play->runUntil([&] { return app().bSSFlg; }, 1)) << "a story button under the lock";
+    ASSERT_TRUE(play->tap(world().at("MiddleObj/Index/Back")));
+    EXPECT_TRUE(play->waitForScene("MyPage"));
+}
+
 TEST_F(ShortStoryTest, EnteringTheIndexClearsAStorySetAndPlaysTheGalleryMusic) {
     enterIndex();
     app().bSSFlg = true;  // as after a game over in the interactive story
@@ -400,7 +411,8 @@ TEST_F(InteractiveStoryTest, RightAnswerLeadsOnAndTheKeyEndsAtTheTitle) {
     EXPECT_FALSE(app().bSSFlg);
 }
 
-TEST_F(InteractiveStoryTest, WrongAnswerEndsInTheGameOverWithTheStoryStillSet) {
+// The game over ends the story: a stage started afterwards must not be story 10 again.
+TEST_F(InteractiveStoryTest, WrongAnswerEndsInTheGameOverAndTheStoryIsOver) {
     playToQuestion();
     ASSERT_TRUE(play->answer("The white one"));  // answer 3
     ASSERT_TRUE(play->waitForTalk(2));
@@ -410,7 +422,8 @@ TEST_F(InteractiveStoryTest, WrongAnswerEndsInTheGameOverWithTheStoryStillSet) {
     EXPECT_EQ(currentTalk(), 9);
     play->tapThroughTalk();
     ASSERT_TRUE(play->waitForScene("GameOver", 8));
-    EXPECT_TRUE(app().bSSFlg);
+    EXPECT_FALSE(app().bSSFlg);
+    EXPECT_FALSE(app().bEndingFlg);
 }
 
 TEST_F(InteractiveStoryTest, AnswerToAQuestionNoLongerShownPlaysNothing) {

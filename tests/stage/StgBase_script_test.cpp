@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "stage/StageRegistry.h"
 #include "tests/stage/ProbeStages.h"
 #include "tests/stage/StageSceneTest.h"
 
@@ -106,8 +107,12 @@ TEST_F(StgBaseScriptTest, RefusedScriptDoesNotLeaveTheStageWithAnEarlierStagesTa
 }
 
 TEST_F(StgBaseScriptTest, MissingScriptIsLoggedAndTheStageStillStarts) {
+    // Nothing registered under Stg1_7 for the first entry (the chapter's own class is put back
+    // after the test).
+    registerStage("Stg1_7", ProbeStage::classInfo());
+    StageRegistry::erase("Stg1_7");
     auto& w = enterGame(1, 7);
-    EXPECT_FALSE(stage());  // nothing registered under Stg1_7 in this test
+    EXPECT_FALSE(stage());
     registerStage("Stg1_7", ProbeStage::classInfo());
     w.log.clear();
     enterGame(1, 7);

@@ -1,0 +1,156 @@
+// The scene stages of chapter 4.
+#include "chapters/chapter4/SceneStages.h"
+
+#include "core/MyDT.h"
+#include "core/MyMethod.h"
+#include "engine/scene/GameObject.h"
+#include "stage/GameManager.h"
+
+namespace {
+
+struct SceneRow {
+    int iStage;
+    int iView;
+    Ch45Music music;
+    const char* strMusic;
+    int iExitTalk;  // its end takes the result route to iNext
+    int iNext;
+};
+
+constexpr Ch45Music Play = Ch45Music::Play;
+
+const SceneRow kScenes[] = {
+    {0, 1, Play, "kowai", 4, 1},
+    {2, 21, Play, "suiri2", 3, 3},
+    {3, 21, Play, "suiri2", 3, 4},
+    {5, 2, Play, "normal", 3, 6},
+    {6, 1, Play, "kowai", 4, 7},
+    {10, 7, Play, "kowai", 1, 11},
+    {11, 7, Play, "kowai", 1, 12},
+    {14, 1, Play, "normal", 1, 15},
+    {15, 1, Play, "normal", 2, 16},
+    {16, 3, Play, "normal", 1, 17},
+    {17, 50, Play, "kanashi", 2, 18},
+    {18, 3, Ch45Music::None, "", 2, 19},
+    {19, 1, Play, "suiri2", 2, 20},
+    {20, 1, Play, "suiri2", 2, 21},
+    {27, 50, Ch45Music::Silence, "", 2, 28},
+    {31, 50, Play, "suiri2", 2, 32},
+    {33, 50, Play, "suiri2", 2, 34},
+};
+
+const SceneRow* rowOf(int iStage) {
+    for (const SceneRow& r : kScenes)
+        if (r.iStage == iStage) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+CH45_DEFINE_STAGE(Ch4SceneStage)
+CH45_DEFINE_STAGE(Stg4_0)
+CH45_DEFINE_STAGE(Stg4_2)
+CH45_DEFINE_STAGE(Stg4_3)
+CH45_DEFINE_STAGE(Stg4_5)
+CH45_DEFINE_STAGE(Stg4_6)
+CH45_DEFINE_STAGE(Stg4_10)
+CH45_DEFINE_STAGE(Stg4_11)
+CH45_DEFINE_STAGE(Stg4_14)
+CH45_DEFINE_STAGE(Stg4_15)
+CH45_DEFINE_STAGE(Stg4_16)
+CH45_DEFINE_STAGE(Stg4_17)
+CH45_DEFINE_STAGE(Stg4_18)
+CH45_DEFINE_STAGE(Stg4_19)
+CH45_DEFINE_STAGE(Stg4_20)
+CH45_DEFINE_STAGE(Stg4_27)
+CH45_DEFINE_STAGE(Stg4_31)
+CH45_DEFINE_STAGE(Stg4_33)
+
+Ch45Plan Ch4SceneStage::plan() const {
+    const SceneRow* r = rowOf(stageNo());
+    if (!r) return {};
+    return {.iView = r->iView, .music = r->music, .strMusic = r->strMusic};
+}
+
+void Ch4SceneStage::onTalkEnd(int iTalk) {
+    const SceneRow* r = rowOf(stageNo());
+    if (r && iTalk == r->iExitTalk) goToResult(4, r->iNext);
+}
+
+// ---- Stg4_2 -------------------------------------------------------------------------------
+
+void Stg4_2::setObjOpteBg21() {
+    showChild("ori", true);
+    showChild("box1", true);
+}
+
+void Stg4_2::onTalkEnd(int iTalk) {
+    if (iTalk == 1) ctrlGetItem(eng::Args{"item32"});
+    Ch4SceneStage::onTalkEnd(iTalk);
+}
+
+// The zoom's close button goes back to the menu the talk was opened from.
+void Stg4_2::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
+    if (strArrArgs[0] == "item32") talk(2);
+    GameManager* gm = GC_GameManager.get();
+    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
+    if (bSearchModeTalking)
+        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
+    else if (bFileModeTalking)
+        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
+}
+
+// ---- Stg4_3 -------------------------------------------------------------------------------
+
+void Stg4_3::setStartBg() {
+    Ch4SceneStage::setStartBg();
+    showChild("ori", true);
+}
+
+void Stg4_3::setObjOpteBg21() {
+    showChild("ori", true);
+    showChild("box1", true);
+}
+
+// ---- Stg4_5 -------------------------------------------------------------------------------
+
+void Stg4_5::setObjOpteBg2() {
+    ++iBg2Count;
+    showChild("bg_syokudou_senpai1", true);
+    if (iBg2Count >= 2) showChild("bg_syokudou_senpai2", true);
+}
+
+void Stg4_5::setObjOpteBg1() {
+    ++iBg1Count;
+    showChild("bg_senpai", true);
+    if (iBg1Count >= 2) showChild("bg_senpai", false);
+}
+
+// ---- Stg4_17 ------------------------------------------------------------------------------
+
+void Stg4_17::onRow(int iTalk, int iRow) {
+    if (iTalk == 1 && iRow == 15 && goStill && goStill->activeInHierarchy()) MyMethod::ctrlChild(goStill, "te", true);
+}
+
+// ---- Stg4_31 ------------------------------------------------------------------------------
+
+void Stg4_31::setObjOpteBg50() {
+    ++iCreateNo;
+    if (iCreateNo == 1) setBottomObj("Effect/OldfilmEffectGameAsyu", goKaisouEffect);
+}
+
+void Stg4_31::onTalkEnd(int iTalk) {
+    if (iTalk == 1) MyMethod::setDestroyObj(goKaisouEffect);
+    Ch4SceneStage::onTalkEnd(iTalk);
+}
+
+// ---- Stg4_33 ------------------------------------------------------------------------------
+
+void Stg4_33::onRow(int iTalk, int iRow) {
+    if (iTalk == 1 && iRow == 13) MyMethod::setObj("Common/WhiteFadeOut", "Middle", goWhiteFade);
+}
+
+void Stg4_33::onTalkEnd(int iTalk) {
+    if (iTalk == 1) MyMethod::setDestroyObj(goWhiteFade);
+    Ch4SceneStage::onTalkEnd(iTalk);
+}

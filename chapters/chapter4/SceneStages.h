@@ -1,0 +1,104 @@
+#pragma once
+// The scene stages of chapter 4: one view, the stage's music, the script's talks one after
+// another, and the result route to the next stage when the exit talk ends. A few add one
+// dressing of a view or one effect at a talk or row.
+#include "chapters/common/Ch45Stage.h"
+
+// What the scene stages share: the plan and the exit come from the table in SceneStages.cpp
+// by the stage number.
+class Ch4SceneStage : public Ch45Stage {
+    ENG_COMPONENT(Ch4SceneStage, Ch45Stage)
+protected:
+    virtual int stageNo() const { return -1; }
+    Ch45Plan plan() const override;
+    void onTalkEnd(int iTalk) override;
+};
+
+#define CH4_SCENE_STAGE(T, N)                      \
+    class T : public Ch4SceneStage {               \
+        ENG_COMPONENT(T, Ch4SceneStage)            \
+    protected:                                     \
+        int stageNo() const override { return N; } \
+    };
+
+CH4_SCENE_STAGE(Stg4_0, 0)
+CH4_SCENE_STAGE(Stg4_6, 6)
+CH4_SCENE_STAGE(Stg4_10, 10)
+CH4_SCENE_STAGE(Stg4_11, 11)
+CH4_SCENE_STAGE(Stg4_14, 14)
+CH4_SCENE_STAGE(Stg4_15, 15)
+CH4_SCENE_STAGE(Stg4_16, 16)
+CH4_SCENE_STAGE(Stg4_18, 18)
+CH4_SCENE_STAGE(Stg4_19, 19)
+CH4_SCENE_STAGE(Stg4_20, 20)
+CH4_SCENE_STAGE(Stg4_27, 27)
+
+// Gains item32 when talk 1 ends; talk 2 opens when its zoom is closed.
+class Stg4_2 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_2, Ch4SceneStage)
+public:
+    void setObjOpteBg21() override;
+    void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
+
+protected:
+    int stageNo() const override { return 2; }
+    void onTalkEnd(int iTalk) override;
+};
+
+// The cell door "ori" is shown as the view is built, and again by the view hook.
+class Stg4_3 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_3, Ch4SceneStage)
+public:
+    void setStartBg() override;
+    void setObjOpteBg21() override;
+
+protected:
+    int stageNo() const override { return 3; }
+};
+
+// The seniors in the canteen and the hall: who is seen depends on how often a view was built.
+class Stg4_5 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_5, Ch4SceneStage)
+public:
+    void setObjOpteBg1() override;
+    void setObjOpteBg2() override;
+
+    int iBg1Count = 0;
+    int iBg2Count = 0;
+
+protected:
+    int stageNo() const override { return 5; }
+};
+
+// Row 15 of talk 1 shows the still's hand "te".
+class Stg4_17 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_17, Ch4SceneStage)
+protected:
+    int stageNo() const override { return 17; }
+    void onRow(int iTalk, int iRow) override;
+};
+
+// An old film over view 50 from its first build until talk 1 ends.
+class Stg4_31 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_31, Ch4SceneStage)
+public:
+    void setObjOpteBg50() override;
+
+    int iCreateNo = 0;
+
+protected:
+    int stageNo() const override { return 31; }
+    void onTalkEnd(int iTalk) override;
+};
+
+// A white fade over the talk from row 13 of talk 1 until talk 1 ends.
+class Stg4_33 : public Ch4SceneStage {
+    ENG_COMPONENT(Stg4_33, Ch4SceneStage)
+public:
+    eng::ObjRef goWhiteFade;
+
+protected:
+    int stageNo() const override { return 33; }
+    void onTalkEnd(int iTalk) override;
+    void onRow(int iTalk, int iRow) override;
+};
