@@ -92,6 +92,10 @@ public:
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // The game cannot go on (a table it needs is missing, a scene was refused): quits, and the
+    // program tells what is missing and ends with a failure code. The first reason is kept.
+    void fail(const std::string& why);
+    const std::string& failure() const { return failure_; }
 
     // Routines (used by Component).
     RoutineHandle startRoutine(Component& owner, Routine r, std::string name);
@@ -154,10 +158,12 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<ObjRef> lonelyDestroyed_;
     std::vector<Component*> components_;      // creation order
+    std::vector<Component*> updaters_;        // those whose class has an update, creation order
     std::vector<Component*> pendingStart_;
     std::uint64_t nextSerial_ = 1;
 
     std::vector<std::unique_ptr<RoutineRec>> routines_;  // start order
+    std::vector<RoutineRec*> routineSnapshot_;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<std::uint64_t> runningRoutines_;  // routines whose step is on the stack, innermost last
     std::vector<std::unique_ptr<InvokeRec>> invokes_;
@@ -174,7 +180,9 @@ private:
     std::function<void()> renderHook_;
     std::vector<std::pair<int, std::function<void(double)>>> frameHooks_;
     int nextFrameHook_ = 1;
+    bool runningHooks_ = false;
     bool quitRequested_ = false;
+    std::string failure_;
     World* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/PlayScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +47,15 @@ bool number(const std::string& s, double& v) {
 }
 
 bool parseTap(const std::vector<std::string>& w, PlayStep& s, std::string& error) {
-    if (w.size() < 4 || w[2] != "tap") { error = "expected: at <seconds> tap <path> | <x> <y>"; return false; }
+    if (w.size() == 3 && (w[2] == "pause" || w[2] == "resume")) {
+        if (!number(w[1], s.at) || s.at < 0) { error = "bad time \"" + w[1] + "\""; return false; }
+        s.kind = w[2] == "pause" ? PlayStep::Kind::Pause : PlayStep::Kind::Resume;
+        return true;
+    }
+    if (w.size() < 4 || w[2] != "tap") {
+        error = "expected: at <seconds> tap <path> | <x> <y>, or at <seconds> pause | resume";
+        return false;
+    }
     if (!number(w[1], s.at) || s.at < 0) { error = "bad time \"" + w[1] + "\""; return false; }
     double x = 0, y = 0;
     if (w.size() == 5 && number(w[3], x) && number(w[4], y)) {
@@ -102,14 +111,29 @@ std::optional<PlayScript> PlayScript::parse(std::string_view text, std::string& 
 }
 
 std::optional<PlayScript> PlayScript::load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file + " is a folder, not a play script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file;
         return std::nullopt;
     }
-    std::stringstream all;
-    all << in.rdbuf();
-    auto script = parse(all.str(), error);
+    // Read one byte past the bound, so an endless source such as /dev/zero is refused too.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        error = "cannot read " + file;
+        return std::nullopt;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error = file + ": a play script may be at most " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    auto script = parse(text, error);
     if (!script) error = file + ": " + error;
     return script;
 }
@@ -137,6 +161,11 @@ void PlayScript::poll(World& world, Input& input) {
 
 bool PlayScript::runTap(const PlayStep& s, World& world, Input& input) {
     if (world.time() + kTimeEpsilon < s.at) return false;
+    if (s.kind == PlayStep::Kind::Pause || s.kind == PlayStep::Kind::Resume) {
+        // As the window reports losing and regaining the player's attention.
+        world.pause(s.kind == PlayStep::Kind::Pause);
+        return true;
+    }
     if (s.kind == PlayStep::Kind::TapPoint) {
         input.pressScreen(s.point);
         return true;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/AssetBundleDownlader.h"
+#include "core/AssetLoading.h"
 #include "core/AudioManager.h"
 #include "engine/ui/Sprite.h"
 #include "tests/core/CoreFixture.h"
@@ -41,11 +43,25 @@ TEST_F(AppManagerTest, BundledTableIsLoadedAtStartUp) {
     EXPECT_NE(text[87].find('%'), std::string::npos);
 }
 
+// The downloader rides on the application object, so a loading gauge in any later scene
+// finds it there.
+TEST_F(AppManagerTest, LoadingGaugeOfALaterSceneFindsTheDownloader) {
+    TestWorld& w = startGame();
+    ASSERT_EQ(w.activeScene(), "Title");
+    ObjRef app = w.findWithTag("AppManager");
+    ASSERT_TRUE(app);
+    auto* downloader = app->getComponent<AssetBundleDownlader>();
+    ASSERT_TRUE(downloader);
+    auto* gauge = w.createObject("AssetLoading")->addComponent<AssetLoading>();
+    EXPECT_EQ(gauge->abd.get(), downloader);
+}
+
 TEST_F(AppManagerTest, MissingCommonTableStopsTheStartUp) {
     TestWorld& w = makeWorld(fixtureDir());  // no CSV folder there
     w.createObject("AppManager")->addComponent<AppManager>();
     w.step();
     EXPECT_TRUE(w.quitRequested());
+    EXPECT_NE(w.failure().find("CSV/AppCommon is missing"), std::string::npos) << "a failure, not a normal quit";
     EXPECT_TRUE(w.log.engineHas("CSV/AppCommon is missing"));
     EXPECT_TRUE(AppManager::instance()->strAppManagerLoadText.empty());
 }
@@ -69,13 +85,20 @@ TEST_F(AppManagerTest, ButtonFormLoadsTheFirstElement) {
     EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"scene Gallery"}));
 }
 
-TEST_F(AppManagerTest, RelayWithoutATargetStaysInLoad) {
+// The relay would leave the player in its empty scene: a missing, misspelt or refused target
+// keeps the current scene instead.
+TEST_F(AppManagerTest, RelayToATargetThatCannotBeBuiltKeepsTheCurrentScene) {
     TestWorld& w = startGame();
-    AppManager::instance()->strLoadScene.clear();
-    AppManager::instance()->setMoveScene("Load");
-    w.runFrames(3);
-    EXPECT_EQ(w.activeScene(), "Load");
-    EXPECT_TRUE(w.log.engineHas("LoadManager: no scene to load next"));
+    const std::string here = w.activeScene();
+    for (const char* target : {"", "Mypage", "../Scenes/MyPage"}) {
+        SCOPED_TRACE(target);
+        w.log.clear();
+        AppManager::instance()->strLoadScene = target;
+        AppManager::instance()->setMoveScene("Load");
+        w.runFrames(3);
+        EXPECT_EQ(w.activeScene(), here);
+        EXPECT_TRUE(w.log.engineHas("scene refused, the current one stays"));
+    }
 }
 
 TEST_F(AppManagerTest, SetObjMiddleLandsUnderThePublishedHolder) {
