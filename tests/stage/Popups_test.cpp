@@ -176,7 +176,7 @@ TEST_F(PopupsTest, MessagePopUps) {
     EXPECT_FALSE(s.goPopUp);
     EXPECT_EQ(world().at("MiddleObj")->childCount(), 0u);
 
-    s.setPopUp({"Review", "61"});
+    s.setPopUp({"TyuudanTyuui", "61"});
     world().log.clear();
     tap(s.goPopUp->findChild("Window/Close"));
     EXPECT_FALSE(s.goPopUp);
