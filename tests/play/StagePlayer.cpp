@@ -1,0 +1,144 @@
+#include "tests/play/StagePlayer.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/BtnMng.h"
+#include "engine/scene/GameObject.h"
+#include "stage/GameManager.h"
+#include "stage/StgBase.h"
+
+namespace {
+
+constexpr int kFramesBetweenTaps = 6;
+
+std::string shownRows(const std::vector<std::string>& rows) {
+    std::string out;
+    for (std::size_t i = rows.size() > 6 ? rows.size() - 6 : 0; i < rows.size(); ++i) out += "\n  " + rows[i];
+    return out.empty() ? " (none)" : out;
+}
+
+}  // namespace
+
+std::vector<StagePlayer::Row> StagePlayer::rows() const {
+    std::vector<Row> out;
+    for (const std::string& line : driver_.talkRows()) {
+        Row r{0, 0};
+        std::istringstream in(line.substr(5));
+        in >> r.talk >> r.row;
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<int> StagePlayer::talksShown() const {
+    std::vector<int> talks;
+    for (const Row& r : rows())
+        if (r.row == 0) talks.push_back(r.talk);
+    return talks;
+}
+
+bool StagePlayer::play(const std::string& route) {
+    std::istringstream in(route);
+    for (std::string word; in >> word;) {
+        const auto colon = word.find(':');
+        const std::string kind = word.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? std::string() : word.substr(colon + 1);
+        if (!step(kind, arg)) {
+            ADD_FAILURE() << "step \"" << word << "\" of route \"" << route << "\" failed; last rows:"
+                          << shownRows(driver_.talkRows());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The talk's first row must be the next new row (or come within 10 s); then its rows are tapped
+// until the talk ends or another talk begins.
+bool StagePlayer::playTalk(int talk) {
+    if (!driver_.runUntil([&] { return rows().size() > consumed_; }, 10)) return false;
+    const Row first = rows()[consumed_];
+    if (first.talk != talk || first.row != 0) return false;
+    for (double t = 0; t < 60; t += kFramesBetweenTaps / 60.0) {
+        const auto all = rows();
+        std::size_t i = consumed_ + 1;
+        while (i < all.size() && all[i].talk == talk && all[i].row != 0) ++i;
+        if (i < all.size() || !driver_.talking()) {
+            consumed_ = i;
+            return true;
+        }
+        if (GameManager* gm = driver_.game()) driver_.tap(gm->goTap);
+        world_.runFrames(kFramesBetweenTaps - 1);
+    }
+    return false;
+}
+
+// A player taps again until the input blocker has gone; so does this.
+bool StagePlayer::playToRow(int talk, int row) {
+    for (double t = 0; t < 60; t += kFramesBetweenTaps / 60.0) {
+        const auto all = rows();
+        for (std::size_t i = consumed_; i < all.size(); ++i)
+            if (all[i].talk == talk && all[i].row == row) return true;
+        if (GameManager* gm = driver_.game()) driver_.tap(gm->goTap);
+        world_.runFrames(kFramesBetweenTaps - 1);
+    }
+    return false;
+}
+
+bool StagePlayer::tapPath(const std::string& path) {
+    eng::ObjRef obj;
+    if (!driver_.runUntil([&] { return static_cast<bool>(obj = world_.at(path)) && obj->activeInHierarchy(); }, 5))
+        return false;
+    return tapWhenFree(obj);
+}
+
+bool StagePlayer::tapWhenFree(const eng::ObjRef& obj) {
+    eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
+    driver_.runUntil([&] { return !blocker || !blocker->activeInHierarchy(); }, 5);
+    return driver_.tap(obj);
+}
+
+bool StagePlayer::step(const std::string& kind, const std::string& arg) {
+    StgBase* stage = driver_.stage();
+    GameManager* gm = driver_.game();
+    if (!stage || !gm) return false;
+    if (kind == "talk") return playTalk(std::stoi(arg));
+    if (kind == "row") {
+        const auto dot = arg.find('.');
+        return dot != std::string::npos && playToRow(std::stoi(arg.substr(0, dot)), std::stoi(arg.substr(dot + 1)));
+    }
+    if (kind == "figure") return tapPath("GameUI/Chara/FullBody");
+    if (kind == "topic") return tapPath("BottomObj/TalkMenu(Clone)/Talk" + arg);
+    if (kind == "close") {
+        for (const eng::ObjRef& o : world_.allObjects(false)) {
+            auto* btn = o->getComponent<BtnMng>();
+            if (btn && btn->strFuncName == "resetTalkMenu") return tapWhenFree(o);
+        }
+        return false;
+    }
+    if (kind == "file") return tapPath("GameUI/Footer/FileBtn") && driver_.runUntil([&] { return stage->bFileMenuOpen; }, 2);
+    if (kind == "fileclose") return tapPath("GameUI/FileMenu/reset");
+    if (kind == "people") return tapPath("GameUI/FileMenu/fileBar/chara");
+    if (kind == "pick") return tapPath("GameUI/FileMenu/" + arg + "icon(Clone)");
+    if (kind == "search")
+        return tapPath("GameUI/Footer/SearchBtn") && driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 2);
+    if (kind == "spot") return stage->goBg && driver_.runUntil([&] { return stage->goBg->findChild(arg).get(); }, 2) &&
+                               tapWhenFree(stage->goBg->findChild(arg));
+    if (kind == "answer") {
+        std::string label = arg;
+        for (char& c : label)
+            if (c == '_') c = ' ';
+        return driver_.answer(label);
+    }
+    if (kind == "mark") return tapPath("BottomObj/WrongModePoint1(Clone)/" + arg);
+    if (kind == "select") return tapPath("BottomObj/WrongModePoint1(Clone)/Select");
+    if (kind == "again") return tapPath("BottomObj/WrongModePoint1(Clone)/SelectAgain");
+    if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
+    if (kind == "wait") {
+        world_.runFrames(int(std::stod(arg) * 60));
+        return true;
+    }
+    ADD_FAILURE() << "unknown step " << kind;
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// StagePlayer: plays chapter stages from a route written the way a player plays it, for the
+// playthrough tables of tests/play/. A route is a list of steps separated by blanks:
+//
+//   talk:N      the next talk to show is N: wait for its first row and tap through it
+//   row:N.R     tap through talk N until its row R shows (the talk is then still running)
+//   figure      tap the standing character
+//   topic:K     tap button K of the open topic menu
+//   close       tap the topic menu's close control
+//   file        open the file from the footer; people: its people tab; fileclose: close it
+//   pick:NAME   tap the entry NAME ("item24", "char8") in the open file
+//   search      open the search menu from the footer
+//   spot:PATH   tap the view's child at PATH (a hotspot)
+//   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
+//   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons
+//   zoomclose   close the open item zoom
+//   wait:S      let S seconds of game time pass
+//
+// Every tap goes through the input system (StageDriver), so a blocker stops it as it stops a
+// player. A step that cannot be done fails the test, naming the step and what was shown.
+#include <string>
+#include <vector>
+
+#include "tests/support/StageDriver.h"
+
+class StagePlayer {
+public:
+    explicit StagePlayer(eng::test::TestWorld& world) : world_(world), driver_(world) {}
+
+    StageDriver& driver() { return driver_; }
+    // Enters (chapter, stage) as the between-stages scene does.
+    bool enter(int chapter, int stage) { return driver_.enter(chapter, stage); }
+    // Plays the steps in order; false (with a test failure) at the first that cannot be done.
+    bool play(const std::string& route);
+    // The talks whose first row showed, in order, since the stage was entered.
+    std::vector<int> talksShown() const;
+
+private:
+    bool step(const std::string& kind, const std::string& arg);
+    bool playTalk(int talk);
+    bool playToRow(int talk, int row);
+    bool tapPath(const std::string& path);
+    bool tapWhenFree(const eng::ObjRef& obj);
+    struct Row {
+        int talk, row;
+    };
+    std::vector<Row> rows() const;
+
+    eng::test::TestWorld& world_;
+    StageDriver driver_;
+    std::size_t consumed_ = 0;  // rows of the trace already played
+};
