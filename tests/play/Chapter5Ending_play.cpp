@@ -195,31 +195,19 @@ TEST_F(Chapter5Ending, TheEpilogueStillMovesAtItsRows) {
         eng::ObjRef c = still ? still->findChild(child) : eng::ObjRef{};
         return c && c->activeSelf();
     };
-    auto tapToRow = [&](int row) {
-        const std::string want = "talk 1 " + std::to_string(row) + ":";
-        return driver->runUntil(
-            [&] {
-                for (const std::string& r : driver->talkRows())
-                    if (r.rfind(want, 0) == 0) return true;
-                driver->tap(driver->game()->goTap);
-                w->runFrames(5);
-                return false;
-            },
-            30);
-    };
     EXPECT_TRUE(shown("a1"));
     EXPECT_FALSE(shown("b1"));
-    ASSERT_TRUE(tapToRow(17));
+    ASSERT_TRUE(tapToRow(1, 17));
     EXPECT_FALSE(shown("a1"));
     EXPECT_TRUE(shown("a2"));
     EXPECT_FALSE(shown("b1"));
     EXPECT_TRUE(shown("b2"));
-    ASSERT_TRUE(tapToRow(28));
+    ASSERT_TRUE(tapToRow(1, 28));
     EXPECT_FALSE(shown("a2"));
     EXPECT_FALSE(shown("b2"));
     EXPECT_TRUE(shown("b1"));
     EXPECT_TRUE(shown("a3"));
-    ASSERT_TRUE(tapToRow(30));
+    ASSERT_TRUE(tapToRow(1, 30));
     w->runFrames(120);
     eng::ObjRef a3 = driver->stage()->goStill->findChild("a3");
     EXPECT_NEAR(a3->getComponent<eng::Widget>()->color.a, 0.0f, 0.01f) << "faded out";
