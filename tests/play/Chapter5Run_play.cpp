@@ -85,6 +85,21 @@ TEST_F(Chapter5Run, ARightAnswerAfterAWrongOneLeavesWithTheGaugeRaised) {
     EXPECT_TRUE(driver->waitForScene("LoadForGame"));
 }
 
+// Stage 12's right presentations keep the presenting part: the pending drop is taken back and
+// the right talk's own change then applies as a new drop, taken back again at the exit.
+TEST_F(Chapter5Run, StageTwelvesRightTalkStillAppliesItsOwnChange) {
+    enter(12);
+    ASSERT_TRUE(play({talks(1), present("item65"), talks(1)}));
+    EXPECT_NEAR(shownGauge(), 0.8f, kNear);
+    ASSERT_TRUE(play({present("item64"), talks(1)}));
+    EXPECT_TRUE(goodShown());
+    EXPECT_NEAR(shownGauge(), 0.9f, kNear);
+    EXPECT_NEAR(logicGauge(), 1.0f, kNear);
+    ASSERT_TRUE(play({present("item65"), talks(1)}));
+    EXPECT_TRUE(driver->waitForScene("LoadForGame"));
+    EXPECT_NEAR(stored(12), 1.0f, kNear);
+}
+
 // A stage left with a drop pending and no right step since keeps it: stage 9's wrong second
 // answer saves the gauge of that moment over the bad end's refill.
 TEST_F(Chapter5Run, StageNineKeepsTheGaugeOfItsWrongAnswerOverTheRefill) {
