@@ -121,6 +121,36 @@ TEST_F(Chapter5Ending, WithoutTheProgressKeysTheLogoStillLeadsToTheEpilogue) {
     EXPECT_EQ(prefs.getString("sPlayingGameStg", ""), "31");
 }
 
+// The end of the main road: out of the building by the ending route, the true ending, the
+// logo, the epilogue with the ending flag still set, and the title with it cleared.
+TEST_F(Chapter5Ending, TheMainRoadEndsOnTheTitle) {
+    arrangeStore();
+    enter(29);
+    ASSERT_TRUE(play({talks(3)}));
+    ASSERT_TRUE(waitForStageLoad(30));
+    EXPECT_TRUE(app().bEndingFlg);
+    playUntilThePanel();
+    eng::ObjRef logo;
+    ASSERT_TRUE(driver->runUntil(
+        [&] {
+            eng::ObjRef roll = middle("StaffRoll");
+            logo = roll ? roll->findChild("ScrollPanel/Logo") : eng::ObjRef{};
+            return logo && logo->getComponent<eng::BoxCollider>()->enabled();
+        },
+        200));
+    ASSERT_TRUE(driver->tap(logo));
+    ASSERT_TRUE(waitForStageLoad(31, 5));
+    EXPECT_TRUE(app().bEndingFlg) << "the true ending's way on keeps it";
+    ASSERT_TRUE(play({talks(2)}));
+    eng::ObjRef popUp;
+    ASSERT_TRUE(driver->runUntil([&] { return (popUp = middle("Review")).valid(); }, 5)) << "shown during an ending too";
+    ASSERT_TRUE(driver->tap(popUp->findChild("Window/Close")));
+    ASSERT_TRUE(driver->waitForScene("Title", 10));
+    EXPECT_FALSE(app().bEndingFlg);
+    EXPECT_EQ(prefs.getString("sStage5_Comp", "").substr(29), "111");
+    EXPECT_EQ(prefs.getInt("iTitleImgType", 0), 6);
+}
+
 // ---- The epilogue -------------------------------------------------------------------------
 
 struct EpilogueCase {
