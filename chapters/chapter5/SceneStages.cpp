@@ -42,7 +42,9 @@ void Ch5SceneStage::describe(eng::ClassBuilder<Ch5SceneStage>& b) { (void)b; }
 const Ch5Scene& Ch5SceneStage::scene() const {
     const int n = stageNumber();
     const auto* it = std::find_if(std::begin(kScenes), std::end(kScenes), [n](const Ch5Scene& s) { return s.iStage == n; });
-    return it != std::end(kScenes) ? *it : kScenes[0];
+    if (it != std::end(kScenes)) return *it;
+    eng::Log::write("chapter 5: no scene row for stage " + std::to_string(n) + "; stage 0's row stands in");
+    return kScenes[0];
 }
 
 Ch45Plan Ch5SceneStage::plan() const {
