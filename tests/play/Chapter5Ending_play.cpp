@@ -7,6 +7,7 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "engine/services/AudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
@@ -64,6 +65,14 @@ TEST_F(Chapter5Ending, LinesAndStillsFollowTheClockAndTheLogoWaitsForTheRoll) {
 
     runTo(t0 + 6.1);
     EXPECT_TRUE(AudioManager::instance()->isPlaySound("endingtrue")) << "heard at the effect volume";
+    int slots = 0;
+    for (const auto& slot : AudioManager::instance()->C_SoundClass) {
+        if (slot.SoundName != "endingtrue" || !slot.ASource) continue;
+        ++slots;
+        EXPECT_FLOAT_EQ(slot.ASource->volume(), 1.0f) << "the effect volume, not the silent music volume";
+        EXPECT_FALSE(slot.ASource->loop()) << "played once";
+    }
+    EXPECT_EQ(slots, 1);
     EXPECT_NE(app().strBGMName, "endingtrue");
 
     runTo(t0 + 12.1);

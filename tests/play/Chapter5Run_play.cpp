@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Gauge, Chapter5Carried,
                                            Carried{"Stored035", true, 0.35f, 0.35f}),
                          [](const ::testing::TestParamInfo<Carried>& i) { return std::string(i.param.name); });
 
+// The stage before the run saves no gauge, so the run always starts with the scene's gauge.
+TEST_F(Chapter5Run, TheStageBeforeTheRunSavesNoGauge) {
+    enter(8);
+    ASSERT_TRUE(play({talks(1)}));
+    ASSERT_TRUE(driver->waitForScene("LoadForGame"));
+    EXPECT_FALSE(hasStored(8));
+}
+
 // Two wrong presentations: the first lowers the shown gauge, the second confirms that drop on
 // the logic gauge ("miss") and lowers the shown one again. The right one then ends the stage;
 // its talk changes nothing, so the exit takes the pending drop back ("good") and saves the
