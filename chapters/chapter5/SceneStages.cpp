@@ -69,6 +69,12 @@ void Ch5SceneStage::setObjOpteBg21() {
     showChild(s.strBox, true);
 }
 
+// What talk 1 takes out of the view (Sara, the cell door) stands in it from the start: the
+// view templates keep them hidden for the stages that do not show them.
+void Ch5SceneStage::setPresets() {
+    if (const char* child = scene().strHideChild) showChild(child, true);
+}
+
 void Ch5SceneStage::onRow(int iTalk, int iRow) {
     const Ch5Scene& s = scene();
     if (s.strHideChild && iTalk == s.iHideTalk && iRow == s.iHideRow) showChild(s.strHideChild, false);
@@ -108,11 +114,6 @@ void Stg5_2::describe(eng::ClassBuilder<Stg5_2>& b) { b.field("goFadeTmp", &Stg5
 
 ENG_DEFINE_COMPONENT(Stg5_24)
 void Stg5_24::describe(eng::ClassBuilder<Stg5_24>& b) { b.field("goRedObj", &Stg5_24::goRedObj); }
-
-void Stg5_8::setStartBg() {
-    Ch5SceneStage::setStartBg();
-    showChild("yamato", true);
-}
 
 void Stg5_18::onRow(int iTalk, int iRow) {
     if (iTalk != 1 || iRow != 3) return;

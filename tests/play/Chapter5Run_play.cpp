@@ -131,7 +131,8 @@ TEST_F(Chapter5Run, TheEmptyGaugeLeadsToTheBadEndAndRefillsTheRunSoFar) {
     ASSERT_TRUE(waitForStageLoad(16));
     for (int s = 9; s <= 12; ++s) EXPECT_NEAR(stored(s), 1.0f, kNear) << "fJINMON_5_" << s;
     for (int s = 13; s <= 15; ++s) EXPECT_FALSE(hasStored(s)) << "fJINMON_5_" << s;
-    EXPECT_EQ(compMark(12), '1');
+    EXPECT_EQ(compMark(12), '0') << "a lost stage is not cleared";
+    EXPECT_EQ(prefs.getString("sStage5_Lock_Open", "")[16], '1');
     EXPECT_TRUE(app().bEndingFlg);
 }
 
