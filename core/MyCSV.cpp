@@ -11,6 +11,8 @@ char separatorOf(std::string_view row) {
     return row.find('\t') != std::string_view::npos ? '\t' : ',';
 }
 
+std::string asIs(std::string_view cell) { return std::string(cell); }
+
 // Left to right, each pair of double quotes becomes one: """" gives "".
 std::string undoubleQuotes(std::string_view cell) {
     if (cell.find("\"\"") == std::string_view::npos) return std::string(cell);
@@ -49,25 +51,27 @@ MyCSV::TalkList& MyCSV::CSVLoadToList(const std::string& csvtext) {
 MyCSV::TalkList& MyCSV::SplitCsvGridForList(const std::string& csvText) {
     dicTalkList.clear();
     const std::string_view text(csvText);
-    std::vector<std::string_view> cells;
     std::string pending;
     int talk = 1;
     // Only pieces followed by a line feed are read: text after the last one is dropped.
     for (std::size_t start = 0, lf; (lf = text.find('\n', start)) != std::string_view::npos;
          start = lf + 1) {
         const std::string_view piece = text.substr(start, lf - start);
-        cells.clear();
-        csvtext::forEachCell(piece, separatorOf(piece), [&](std::string_view c) { cells.push_back(c); });
-        // A marker in the row's last cell does not count.
-        for (std::size_t j = 0; j + 1 < cells.size(); ++j) {
-            if (cells[j] == "End") {
+        // One pass over the row: a cell is looked at once the next one begins, since a marker
+        // in the row's last cell does not count. Each marker of the row counts, in order.
+        std::string_view previous;
+        bool first = true;
+        csvtext::forEachCell(piece, separatorOf(piece), [&](std::string_view c) {
+            if (!first && previous == "End") {
                 pending.append(piece);
                 dicTalkList.emplace(talk++, std::move(pending));
                 pending.clear();
-            } else if (cells[j] == "Next") {
+            } else if (!first && previous == "Next") {
                 pending.append(piece);
             }
-        }
+            previous = c;
+            first = false;
+        });
     }
     return dicTalkList;
 }
@@ -77,13 +81,17 @@ MyCSV::Grid MyCSV::SplitCsvGrid(const std::string& csvText) {
     const std::string_view first = text.substr(0, text.find('\r'));
     const std::size_t width = csvtext::countCells(first, separatorOf(first));
     const auto rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    Grid grid(rows, std::vector<std::string>(width));
+    Grid grid;
+    grid.reserve(rows);
     csvtext::RowFiller filler("MyCSV", first, width);
     std::size_t start = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const std::size_t cr = text.find('\r', start);
         const std::string_view piece = text.substr(start, cr - start);
-        filler.fill(grid[i], piece, separatorOf(piece), i, undoubleQuotes);
+        // Only a row with a quote in it can hold a doubled quote to undo.
+        const bool quoted = piece.find('"') != std::string_view::npos;
+        grid.push_back(quoted ? filler.row(piece, separatorOf(piece), i, undoubleQuotes)
+                              : filler.row(piece, separatorOf(piece), i, asIs));
         start = cr + 1;
     }
     return grid;
