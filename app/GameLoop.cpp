@@ -127,6 +127,7 @@ int GameRun::run(PlatformSetup& services) {
         }
         for (auto& p : window_->poll())
             if (p.down) input_.pressVirtual({p.x, p.y});
+        for (bool paused : window_->takePauseChanges()) world_.pause(paused);
         input_.setScreenMapping(window_->canvas().mapping());
         auto now = std::chrono::steady_clock::now();
         double dt = std::min(kMaxFrameTime, std::chrono::duration<double>(now - last).count());

@@ -4,6 +4,7 @@
 #include "core/MyMethod.h"
 #include "core/PersistentSingleton.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
 ENG_DEFINE_COMPONENT(AppManager)
@@ -32,7 +33,12 @@ void AppManager::start() {
     eng::Log::setEcho(true);
 }
 
-void AppManager::setMoveScene(const std::string& strScene) { eng::world().loadScene(strScene); }
+void AppManager::setMoveScene(const std::string& strScene) {
+    // Through the relay the current scene would be gone before the target is found missing:
+    // a target that cannot be built keeps the player where they are.
+    if (strScene == "Load" && !eng::world().loader().canBuildScene(strLoadScene)) return;
+    eng::world().loadScene(strScene);
+}
 
 void AppManager::setMoveScene(const eng::Args& strArrArg) { setMoveScene(strArrArg[0]); }
 

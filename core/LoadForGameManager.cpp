@@ -51,6 +51,7 @@ void LoadForGameManager::describe(eng::ClassBuilder<LoadForGameManager>& b) {
     b.routine("scGoToMyPage", &LoadForGameManager::scGoToMyPage);
     b.method("setChapAndStg", &LoadForGameManager::setChapAndStg);
     b.method("closePopupObj", &LoadForGameManager::closePopupObj);
+    b.method("redrawTicketConfirm", &LoadForGameManager::redrawTicketConfirm);
     b.method("closeLoginPop", &LoadForGameManager::closeLoginPop);
     b.method("reStartThisScene", &LoadForGameManager::reStartThisScene);
 }

@@ -32,6 +32,8 @@ public:
     eng::ObjRef goConfirm_TicketUse;  // the ticket confirmation
     eng::ObjRef goTmp;                // the button being wired
     eng::ObjRef goBlackFadeOut;       // the closing fade panel
+    eng::Args confirmArgs_;           // the stage the confirmation asks about
+    bool bNoTicketForm_ = false;      // it says that no ticket is left
 
     // Start-up and sounds.
     void setParrentObj();
@@ -44,6 +46,8 @@ public:
     eng::Routine scMovieChk();
     void setSyosinsyaLogInPanel();
     void makeTicketPopUp(const eng::Args& strAry, int iTmp, int iTmp2);
+    // A refill that lands while the question is open: the counts shown become the stored ones.
+    void redrawTicketConfirm();
 
     // Accepting.
     void goToNextScene(const eng::Args& strNextSceneName);

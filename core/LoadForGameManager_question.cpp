@@ -67,7 +67,22 @@ eng::Routine LoadForGameManager::scPopUpTicket(eng::Args strAry) {
     } else {
         makeTicketPopUp(strAry, 0, 0);
         setPopUpText(goConfirm_TicketUse, "Window/Text/Label", kLineNoTicket, true);
+        bNoTicketForm_ = true;
     }
+}
+
+void LoadForGameManager::redrawTicketConfirm() {
+    if (!goConfirm_TicketUse) return;
+    const int free = store().getInt("iNowTicketNo");
+    const int stock = store().getInt("iStockTicketNo");
+    if (bNoTicketForm_ && (free != 0 || stock != 0)) {
+        // The "no ticket left" text no longer holds: ask again with the tickets now held.
+        MyMethod::setDestroyObj(goConfirm_TicketUse);
+        goConfirm_TicketUse.reset();
+        makeTicketPopUp(confirmArgs_, free, stock);
+        return;
+    }
+    ticket::showTickets(goConfirm_TicketUse, free, stock);
 }
 
 eng::Routine LoadForGameManager::scMovieChk() { co_return; }
@@ -83,6 +98,8 @@ void LoadForGameManager::setSyosinsyaLogInPanel() {
 }
 
 void LoadForGameManager::makeTicketPopUp(const eng::Args& strAry, int iTmp, int iTmp2) {
+    confirmArgs_ = strAry;
+    bNoTicketForm_ = false;
     if (!setObj("Mypage/Confirm_TicketUseForLoad", "Middle", goConfirm_TicketUse)) return;
     wireYes(goConfirm_TicketUse, "Window/Btns/Yes", strAry);
     ticket::showTickets(goConfirm_TicketUse, iTmp, iTmp2);

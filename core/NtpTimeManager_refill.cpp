@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "core/NtpTimeManager.h"
 #include "core/PPManager.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
@@ -23,6 +24,13 @@ bool onMyPage() { return eng::world().activeScene() == "MyPage"; }
 bool beforeRefillHour(int hour) { return hour >= 0 && hour <= 4; }
 
 eng::CivilDateTime todayAtFive() { return {app().iYear, app().iMonth, app().iDay, 5, 0, 0}; }
+
+// The first 05:00 after the network time.
+eng::CivilDateTime nextFive() {
+    eng::CivilDateTime five = todayAtFive();
+    if (beforeRefillHour(app().iHour)) return five;
+    return eng::CivilDateTime::fromSys(five.toSys() + std::chrono::days(1));
+}
 
 std::chrono::sys_days dateOf(const eng::CivilDateTime& t) {
     return std::chrono::floor<std::chrono::days>(t.toSys());
@@ -60,6 +68,14 @@ std::optional<bool> NtpTimeManager::chkDateTime() {
     auto parsed = eng::CivilDateTime::parse(store().getString("sTicketPayData"));
     if (!parsed) return std::nullopt;
     ticketPayDate = *parsed;
+    // A refill time is never set more than a day ahead; one further out came from a wrong
+    // clock or a bad answer, and kept it would hold back every refill until that date.
+    if (ticketPayDate.toSys() > ntpDate.toSys() + std::chrono::days(1)) {
+        eng::Log::write("the stored refill time " + ticketPayDate.format() + " lies far after the network time; refills resume at the next 05:00");
+        ticketPayDate = nextFive();
+        saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());
+        return false;
+    }
     if (app().iDay == store().getInt("iBeforeDay") && beforeRefillHour(store().getInt("iFirstKidouHour"))) {
         saveData().saveAmazonAndKilnLocal("iFirstKidouHour", kFirstDayRuleUsed);
         return true;
@@ -89,6 +105,12 @@ void NtpTimeManager::setCuiTicket() {
 }
 
 void NtpTimeManager::redrawMyPage() {
+    if (eng::world().activeScene() == "LoadForGame") {
+        // The between-stages question may already be open (LoadForGameManager).
+        if (eng::ObjRef manager = eng::world().find("SceneManager"))
+            eng::world().sendMessage(manager, "redrawTicketConfirm");
+        return;
+    }
     if (!onMyPage() || !GC_MyManager) return;
     // The my page's manager (MypageManager) redraws its ticket gauge and stock label.
     eng::world().sendMessage(GC_MyManager, "setTicket");

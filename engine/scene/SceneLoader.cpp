@@ -328,6 +328,16 @@ ObjRef SceneLoader::instantiate(const std::string& path, ObjRef parent) {
     }
 }
 
+bool SceneLoader::canBuildScene(const std::string& name) {
+    try {
+        sceneTree(name);
+        return true;
+    } catch (const LoadError& e) {
+        Log::write(std::string("scene refused, the current one stays: ") + e.what());
+        return false;
+    }
+}
+
 bool SceneLoader::buildScene(const std::string& name) {
     try {
         auto tree = sceneTree(name);

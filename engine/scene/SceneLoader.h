@@ -77,6 +77,8 @@ public:
     // Builds a parsed tree's roots under `parent` (or as roots); returns them.
     std::vector<ObjRef> build(const ProtoTree& tree, ObjRef parent, const std::string& rootName);
     bool buildScene(const std::string& name);
+    // Whether the scene's file exists and parses (cached for the build); logs why not.
+    bool canBuildScene(const std::string& name);
     void clearCache() { cache_.clear(); }
 
 private:

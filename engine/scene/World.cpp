@@ -308,9 +308,16 @@ ObjRef World::instantiate(const std::string& templatePath, ObjRef parent) {
     return loader_->instantiate(templatePath, parent);
 }
 
-void World::loadScene(const std::string& name) { pendingScene_ = name; }
+void World::loadScene(const std::string& name) {
+    // An empty name is a caller's slip, not a wish to stay: a load already asked for stands.
+    if (name.empty()) return Log::write("scene load without a scene name ignored");
+    pendingScene_ = name;
+}
 
 bool World::loadSceneNow(const std::string& name) {
+    // A scene that is missing or refused leaves the player where they are, not in an
+    // emptied world; the loader has written why.
+    if (!loader_->canBuildScene(name)) return false;
     // Everything that is not persistent goes; persistent objects keep their routines.
     auto roots = roots_;
     for (auto& r : roots) {

@@ -73,9 +73,37 @@ void SdlWindow::handle(const SDL_Event& event, std::vector<PressEvent>& presses)
             presses.push_back({v.x, v.y, event.type == SDL_FINGERDOWN});
             break;
         }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    setPaused(false);
+                    break;
+                default:
+                    break;  // a resize is picked up by the canvas at its next clear
+            }
+            break;
         default:
-            break;  // a resize is picked up by the canvas at its next clear
+            break;
     }
+}
+
+void SdlWindow::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    pauseChanges_.push_back(paused);
+}
+
+std::vector<bool> SdlWindow::takePauseChanges() {
+    std::vector<bool> changes;
+    changes.swap(pauseChanges_);
+    return changes;
 }
 
 // Window coordinates are in points; the renderer's output may have more pixels (high DPI).

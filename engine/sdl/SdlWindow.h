@@ -38,6 +38,10 @@ public:
     // Handles pending events and returns the presses among them, oldest first.
     std::vector<PressEvent> poll();
     bool quitRequested() const { return quit_; }
+    // Pause (true) and resume (false) since the last call, oldest first: the window losing
+    // focus or being minimised pauses, regaining focus or being restored resumes; repeats of
+    // the same state are left out.
+    std::vector<bool> takePauseChanges();
     Canvas& canvas() { return *canvas_; }
 
     // Why no window can be opened here, judged from the environment; empty when a display
@@ -50,6 +54,7 @@ private:
         ~Video();
     };
     void handle(const SDL_Event& event, std::vector<PressEvent>& presses);
+    void setPaused(bool paused);
     Vec2 toVirtual(float windowX, float windowY) const;
 
     Video video_;
@@ -57,6 +62,8 @@ private:
     struct RendererFree { void operator()(SDL_Renderer* r) const; };
     std::unique_ptr<SDL_Window, WindowFree> window_;
     std::unique_ptr<SDL_Renderer, RendererFree> renderer_;
+    bool paused_ = false;
+    std::vector<bool> pauseChanges_;
     std::unique_ptr<SdlCanvas> canvas_;
     bool quit_ = false;
 };

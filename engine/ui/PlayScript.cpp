@@ -46,7 +46,15 @@ bool number(const std::string& s, double& v) {
 }
 
 bool parseTap(const std::vector<std::string>& w, PlayStep& s, std::string& error) {
-    if (w.size() < 4 || w[2] != "tap") { error = "expected: at <seconds> tap <path> | <x> <y>"; return false; }
+    if (w.size() == 3 && (w[2] == "pause" || w[2] == "resume")) {
+        if (!number(w[1], s.at) || s.at < 0) { error = "bad time \"" + w[1] + "\""; return false; }
+        s.kind = w[2] == "pause" ? PlayStep::Kind::Pause : PlayStep::Kind::Resume;
+        return true;
+    }
+    if (w.size() < 4 || w[2] != "tap") {
+        error = "expected: at <seconds> tap <path> | <x> <y>, or at <seconds> pause | resume";
+        return false;
+    }
     if (!number(w[1], s.at) || s.at < 0) { error = "bad time \"" + w[1] + "\""; return false; }
     double x = 0, y = 0;
     if (w.size() == 5 && number(w[3], x) && number(w[4], y)) {
@@ -137,6 +145,11 @@ void PlayScript::poll(World& world, Input& input) {
 
 bool PlayScript::runTap(const PlayStep& s, World& world, Input& input) {
     if (world.time() + kTimeEpsilon < s.at) return false;
+    if (s.kind == PlayStep::Kind::Pause || s.kind == PlayStep::Kind::Resume) {
+        // As the window reports losing and regaining the player's attention.
+        world.pause(s.kind == PlayStep::Kind::Pause);
+        return true;
+    }
     if (s.kind == PlayStep::Kind::TapPoint) {
         input.pressScreen(s.point);
         return true;

@@ -4,6 +4,8 @@
 //
 //   at 1.5 tap Root/Window/Button      a tap on the object's collider, once game time >= 1.5
 //   at 2 tap 270 480                   a tap at a screen point (pixels, top-left origin)
+//   at 3 pause / at 4 resume           the game loses and regains the player, as when the
+//                                      window loses focus or is minimised and comes back
 //   wait-label Root/Lbl "text" 10      wait until that label shows exactly "text"; the run
 //                                      fails if it does not within 10 s of game time
 //
@@ -22,10 +24,10 @@ namespace eng {
 class Input;
 
 struct PlayStep {
-    enum class Kind { TapObject, TapPoint, WaitLabel };
+    enum class Kind { TapObject, TapPoint, WaitLabel, Pause, Resume };
     Kind kind = Kind::TapObject;
     int line = 0;
-    double at = 0;          // taps
+    double at = 0;          // taps, pause and resume
     std::string path;       // TapObject, WaitLabel
     Vec2 point{};           // TapPoint
     std::string text;       // WaitLabel

@@ -69,13 +69,20 @@ TEST_F(AppManagerTest, ButtonFormLoadsTheFirstElement) {
     EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"scene Gallery"}));
 }
 
-TEST_F(AppManagerTest, RelayWithoutATargetStaysInLoad) {
+// The relay would leave the player in its empty scene: a missing, misspelt or refused target
+// keeps the current scene instead.
+TEST_F(AppManagerTest, RelayToATargetThatCannotBeBuiltKeepsTheCurrentScene) {
     TestWorld& w = startGame();
-    AppManager::instance()->strLoadScene.clear();
-    AppManager::instance()->setMoveScene("Load");
-    w.runFrames(3);
-    EXPECT_EQ(w.activeScene(), "Load");
-    EXPECT_TRUE(w.log.engineHas("LoadManager: no scene to load next"));
+    const std::string here = w.activeScene();
+    for (const char* target : {"", "Mypage", "../Scenes/MyPage"}) {
+        SCOPED_TRACE(target);
+        w.log.clear();
+        AppManager::instance()->strLoadScene = target;
+        AppManager::instance()->setMoveScene("Load");
+        w.runFrames(3);
+        EXPECT_EQ(w.activeScene(), here);
+        EXPECT_TRUE(w.log.engineHas("scene refused, the current one stays"));
+    }
 }
 
 TEST_F(AppManagerTest, SetObjMiddleLandsUnderThePublishedHolder) {

@@ -115,6 +115,15 @@ protected:
         return {all.begin() + std::ptrdiff_t(std::min(loadsAtEntry, all.size())), all.end()};
     }
 
+    // The server answers 06:00 on a day whose 05:00 refill is still due.
+    void refillDueFrom(ScriptedTimeServer& server) {
+        server.now = CivilDateTime{2024, 3, 13, 6, 0, 0}.toSys();
+        platform().network = &server;
+        prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
+        prefs.setInt("iFirstKidouHour", 999);
+        prefs.setInt("iBeforeDay", 12);
+    }
+
     std::unique_ptr<Input> input;
     std::size_t loadsAtEntry = 0;
 };
@@ -407,11 +416,7 @@ TEST_F(LoadForGameTest, ClosingTheLoginBonusPopUpDestroysIt) {
 // question, and the bonus pop-up's close button reaches this scene's manager.
 TEST_F(LoadForGameTest, DailyRefillHereShowsTheBonusDayAndItsCloseButtonClosesIt) {
     ScriptedTimeServer server;
-    server.now = CivilDateTime{2024, 3, 13, 6, 0, 0}.toSys();
-    platform().network = &server;
-    prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
-    prefs.setInt("iFirstKidouHour", 999);
-    prefs.setInt("iBeforeDay", 12);
+    refillDueFrom(server);
     prefs.setInt("iLogInBonus", 2);
     enter(3, 7, 1, 4);
     EXPECT_EQ(server.queries, 1);
@@ -427,6 +432,57 @@ TEST_F(LoadForGameTest, DailyRefillHereShowsTheBonusDayAndItsCloseButtonClosesIt
     EXPECT_FALSE(app().goLogin);
     EXPECT_TRUE(played("cancel"));
     EXPECT_TRUE(shown(kConfirm));
+}
+
+// A time server whose answers arrive only when the test lets them through, so a refill can
+// land after the question has opened.
+class HeldTimeServer : public ScriptedTimeServer {
+public:
+    bool released = false;
+    std::unique_ptr<UdpRequest> exchangeUdp(const std::string& host, std::uint16_t port, Bytes request,
+                                            std::chrono::milliseconds bound) override {
+        return std::make_unique<Held>(*this, ScriptedTimeServer::exchangeUdp(host, port, std::move(request), bound));
+    }
+
+private:
+    struct Held : UdpRequest {
+        Held(const HeldTimeServer& s, std::unique_ptr<UdpRequest> r) : server(s), inner(std::move(r)) {}
+        bool done() const override { return server.released && inner->done(); }
+        const UdpReply& reply() const override { return inner->reply(); }
+        const HeldTimeServer& server;
+        std::unique_ptr<UdpRequest> inner;
+    };
+};
+
+// The confirmation shows the counts as they are when the player answers: a refill landing
+// while it is open redraws it, also one that opened saying no ticket was left.
+TEST_F(LoadForGameTest, RefillLandingWhileTheQuestionIsOpenRedrawsIt) {
+    for (int freeBefore : {1, 0}) {
+        SCOPED_TRACE(freeBefore);
+        HeldTimeServer server;
+        refillDueFrom(server);
+        enter(3, 7, freeBefore, 0);
+        ASSERT_TRUE(shown(kConfirm));
+        EXPECT_EQ(shown(kConfirm + "/Window/Ticket/Ticket1"), freeBefore == 1);
+        EXPECT_FALSE(shown(kConfirm + "/Window/Ticket/Ticket2"));
+
+        server.released = true;
+        world().runFrames(3);
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+        ASSERT_TRUE(shown(kConfirm));
+        for (int i = 1; i <= 5; ++i) EXPECT_TRUE(shown(kConfirm + "/Window/Ticket/Ticket" + std::to_string(i))) << i;
+        EXPECT_FALSE(shown(kConfirm + "/Window/AM5"));
+        EXPECT_NE(text(kConfirm + "/Window/Text/Label"), line(34));
+
+        tap("MiddleObj/LogInBonus(Clone)/Popup/Close");  // the refill's bonus day came up over it
+        tap(kConfirm + "/Window/Btns/Yes");
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 4);
+        EXPECT_EQ(loadsAfter(1), (Loads{"scene Load", "scene Game"}));
+        platform().network = &network;
+        app().strLoadScene = "Title";
+        app().setMoveScene("Load");
+        world().runFrames(4);
+    }
 }
 
 }  // namespace

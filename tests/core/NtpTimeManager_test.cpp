@@ -464,6 +464,36 @@ TEST_F(NtpNetworkTest, LoopbackServerGoodBadAndHostileReplies) {
     }
 }
 
+// One well-formed answer from far in the future must not hold back the refills until that
+// date: the next sound answer finds the refill time damaged and moves it to its next 05:00.
+TEST_F(NtpNetworkTest, FarFutureAnswerDoesNotHoldBackLaterRefills) {
+    answerWait = 0.5f;
+    SysSeconds t = at("2031-06-01 06:00:00").toSys();
+    UdpResponder responder([&](const std::string& q) { return std::vector<std::string>{ntpAnswer(q, t)}; });
+    pointAt(responder.port());
+    returningPlayer("2024-03-13 05:00:00", 12);
+
+    const struct Step {
+        const char* local;
+        int ticketsBefore, ticketsAfter;
+        const char* payDate;
+    } steps[] = {
+        {"2031-06-01 06:00:00", 2, 5, "2031-06-02 05:00:00"},  // the wrong answer refills once
+        {"2024-03-13 06:00:00", 1, 1, "2024-03-14 05:00:00"},  // the true time: moved back
+        {"2024-03-14 05:30:00", 1, 5, "2024-03-15 05:00:00"},  // and the next day refills
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.local);
+        forgetDate();
+        prefs.setInt("iNowTicketNo", step.ticketsBefore);
+        t = at(step.local).toSys();
+        ASSERT_TRUE(enterAndWait("LoadForGame"));
+        EXPECT_FALSE(manager().bThredEnd);
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), step.ticketsAfter);
+        EXPECT_EQ(prefs.getString("sTicketPayData"), step.payDate);
+    }
+}
+
 TEST_F(NtpNetworkTest, QuittingOrLeavingTheSceneDuringTheWaitCancelsAtOnce) {
     UdpResponder silent([](const std::string&) { return std::vector<std::string>{}; });
     pointAt(silent.port());

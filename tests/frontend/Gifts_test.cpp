@@ -6,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PlayScript.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "tests/frontend/MyPagePlayer.h"
@@ -26,6 +28,21 @@ protected:
         return std::size_t(std::count(all.begin(), all.end(), url));
     }
     std::string microblog() { return settings.text("makerMicroblogPage"); }
+    // The player leaves the game ("pause") or comes back ("resume") as the window reports it,
+    // replayed the way a --play script does, then one frame runs.
+    void player(const std::string& step) {
+        std::string error;
+        auto script = eng::PlayScript::parse("at 0 " + step + "\n", error);
+        ASSERT_TRUE(script) << error;
+        eng::Input input(world());
+        script->poll(world(), input);
+        ASSERT_TRUE(script->finished());
+        world().step();
+    }
+    void leaveAndComeBack() {
+        player("pause");
+        player("resume");
+    }
 };
 
 TEST_F(GiftsTest, GiftButtonsFollowWhatWasGiven) {
@@ -98,16 +115,15 @@ TEST_F(GiftsTest, ShareGiftFollowsTheReturnToTheGameOnce) {
     tap(kCampaign + "/Window/Label1/Btns/kyouyu");
     EXPECT_FALSE(world().at(kCampaign));
     EXPECT_EQ(stock(), 3);  // nothing until the player comes back
-    world().pause(true);
+    player("pause");
     EXPECT_EQ(stock(), 3);
-    world().pause(false);
+    player("resume");
     EXPECT_EQ(stock(), 4);
     EXPECT_EQ(prefs.getInt("iPresentKyouyu"), 1);
     world().runSeconds(0.8);
     ASSERT_TRUE(shown(kThanksSNS));
     EXPECT_EQ(text(kThanksSNS + "/PopUp/Label"), line(69));
-    world().pause(true);
-    world().pause(false);
+    leaveAndComeBack();
     EXPECT_EQ(stock(), 4);
     tap(kThanksSNS + "/PopUp/HintBtn");
     EXPECT_FALSE(world().at(kThanksSNS));
@@ -120,8 +136,7 @@ TEST_F(GiftsTest, StartingAStageCancelsAPendingShareGift) {
     EXPECT_TRUE(manager().bSNSButton);
     tap("BottomObj/StartBtn");
     EXPECT_FALSE(manager().bSNSButton);
-    world().pause(true);
-    world().pause(false);
+    leaveAndComeBack();
     EXPECT_EQ(stock(), 3);
 }
 
@@ -133,8 +148,7 @@ TEST_F(GiftsTest, AfterBothGiftsTheButtonsOnlyShareAndOpenThePage) {
     tap("BottomObj/OptionBtn/orvel");
     EXPECT_EQ(urlsOpened(microblog()), 1u);
     world().send("SceneManager", "ctrlSnsPresent");
-    world().pause(true);
-    world().pause(false);
+    leaveAndComeBack();
     world().runSeconds(1);
     EXPECT_EQ(stock(), 3);
     EXPECT_FALSE(world().at(kThanks));

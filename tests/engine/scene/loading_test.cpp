@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/scene/TestComponents.h"
@@ -87,6 +89,30 @@ TEST_F(Loading, TwoLoadsInOneFrameLoadOnlyTheLast) {
     EXPECT_FALSE(w.log.traceHas("scene Two"));
     EXPECT_TRUE(w.find("Three"));
     EXPECT_FALSE(w.find("Keeper"));
+}
+
+// A misspelt, missing or broken scene leaves the player in the current one, with one line
+// saying why; an empty name does not cancel a load already asked for.
+TEST_F(Loading, ASceneThatCannotBeBuiltKeepsTheCurrentOne) {
+    for (const char* bad : {"Nowhere", "Broken", "../Scenes/One"}) {
+        SCOPED_TRACE(bad);
+        ASSERT_TRUE(w.loadSceneNow("One"));
+        w.log.clear();
+        w.loadScene(bad);
+        w.step();
+        EXPECT_EQ(w.activeScene(), "One");
+        EXPECT_TRUE(w.find("Keeper")) << "the current scene's objects stay";
+        const auto& lines = w.log.engine();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("scene refused, the current one stays", 0) == 0; }),
+                  1);
+        EXPECT_FALSE(w.loadSceneNow(bad));
+        EXPECT_TRUE(w.find("Keeper"));
+    }
+    w.loadScene("Two");
+    w.loadScene("");
+    w.step();
+    EXPECT_EQ(w.activeScene(), "Two");
 }
 
 TEST_F(Loading, PersistentObjectsAndTheirRoutinesSurviveALoad) {

@@ -17,6 +17,8 @@ TEST(PlayScriptParse, RefusesBadLinesNamingTheLine) {
         {"wait-label Root/L \"open", "line 1: a quote is not closed"},
         {"wait-label Root/L \"x\" never", "line 1: bad timeout"},
         {"wait-label Root/L \"x\"", "line 1: expected: wait-label"},
+        {"at later pause", "line 1: bad time \"later\""},
+        {"at 1 sleep", "line 1: expected: at <seconds> tap"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -90,6 +92,20 @@ TEST_F(PlayRun, WaitLabelHoldsLaterStepsUntilTheTextShows) {
     label->text = "go";
     w.runFrames(1);
     EXPECT_EQ(button.clicks, 1) << "a tap whose time has passed runs once reached";
+    EXPECT_TRUE(s.finished());
+}
+
+// Pause and resume reach every component at their time, as the window delivers them.
+TEST_F(PlayRun, PauseAndResumeReachTheComponentsAtTheirTime) {
+    auto* watcher = w.createObject("Watcher")->addComponent<PauseRecorder>();
+    auto s = script("at 0.5 pause\nat 1 resume\n");
+    running = &s;
+    w.runSeconds(1.1);
+    ASSERT_EQ(watcher->seen.size(), 2u);
+    EXPECT_TRUE(watcher->seen[0].first);
+    EXPECT_NEAR(watcher->seen[0].second, 0.5, 1e-9);
+    EXPECT_FALSE(watcher->seen[1].first);
+    EXPECT_NEAR(watcher->seen[1].second, 1.0, 1e-9);
     EXPECT_TRUE(s.finished());
 }
 

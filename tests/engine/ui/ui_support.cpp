@@ -8,6 +8,7 @@ namespace eng::test {
 
 ENG_DEFINE_COMPONENT(ClickCounter)
 ENG_DEFINE_COMPONENT(FinishReceiver)
+ENG_DEFINE_COMPONENT(PauseRecorder)
 
 void ClickCounter::describe(ClassBuilder<ClickCounter>& b) {
     b.field("hideOnClick", &ClickCounter::hideOnClick);
@@ -20,6 +21,10 @@ void ClickCounter::OnClick() {
     if (auto* o = hideOnClick.get()) o->setActive(false);
 }
 
+void PauseRecorder::describe(ClassBuilder<PauseRecorder>&) {}
+
+void PauseRecorder::onApplicationPause(bool paused) { seen.push_back({paused, world().time()}); }
+
 void FinishReceiver::describe(ClassBuilder<FinishReceiver>& b) { b.method("onDone", &FinishReceiver::onDone); }
 
 void FinishReceiver::onDone() {
@@ -31,6 +36,7 @@ static const std::string& registered(const std::string& root) {
     registerUiClasses();
     registerClass<ClickCounter>();
     registerClass<FinishReceiver>();
+    registerClass<PauseRecorder>();
     return root;
 }
 

@@ -29,6 +29,14 @@ public:
     void onDone();
 };
 
+// Records the pauses (true) and resumes (false) the application delivers, with their times.
+class PauseRecorder : public Component {
+    ENG_COMPONENT(PauseRecorder, Component)
+public:
+    std::vector<std::pair<bool, double>> seen;
+    void onApplicationPause(bool paused) override;
+};
+
 // A world over tests/fixtures with every interface class and the recorders registered, and
 // an installed input.
 struct UiWorld {
