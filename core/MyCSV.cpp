@@ -13,6 +13,40 @@ char separatorOf(std::string_view row) {
 
 std::string asIs(std::string_view cell) { return std::string(cell); }
 
+struct Marker {
+    std::size_t at = 0;
+    bool end = false;  // "End", else "Next"
+};
+
+// The cells of a row that are exactly "End" or "Next", in row order, the last cell left out
+// (a marker there does not count). The words are searched for, not the cells cut: they are
+// rare in a row, and a search runs far faster than a walk over every cell.
+void markersOf(std::string_view row, std::vector<Marker>& out) {
+    out.clear();
+    const char sep = separatorOf(row);
+    auto find = [&](std::string_view word, bool end) {
+        for (std::size_t at = row.find(word); at != std::string_view::npos; at = row.find(word, at + 1)) {
+            const std::size_t after = at + word.size();
+            if ((at == 0 || row[at - 1] == sep) && after < row.size() && row[after] == sep) out.push_back({at, end});
+        }
+    };
+    find("End", true);
+    find("Next", false);
+    if (out.size() > 1)
+        std::sort(out.begin(), out.end(), [](const Marker& a, const Marker& b) { return a.at < b.at; });
+}
+
+// The gathered rows as one block, sized once; the list is emptied.
+std::string joined(std::vector<std::string_view>& rows) {
+    std::size_t size = 0;
+    for (auto r : rows) size += r.size();
+    std::string block;
+    block.reserve(size);
+    for (auto r : rows) block.append(r);
+    rows.clear();
+    return block;
+}
+
 // Left to right, each pair of double quotes becomes one: """" gives "".
 std::string undoubleQuotes(std::string_view cell) {
     if (cell.find("\"\"") == std::string_view::npos) return std::string(cell);
@@ -51,27 +85,18 @@ MyCSV::TalkList& MyCSV::CSVLoadToList(const std::string& csvtext) {
 MyCSV::TalkList& MyCSV::SplitCsvGridForList(const std::string& csvText) {
     dicTalkList.clear();
     const std::string_view text(csvText);
-    std::string pending;
+    std::vector<std::string_view> pending;  // the rows of the block being gathered
+    std::vector<Marker> markers;
     int talk = 1;
     // Only pieces followed by a line feed are read: text after the last one is dropped.
     for (std::size_t start = 0, lf; (lf = text.find('\n', start)) != std::string_view::npos;
          start = lf + 1) {
         const std::string_view piece = text.substr(start, lf - start);
-        // One pass over the row: a cell is looked at once the next one begins, since a marker
-        // in the row's last cell does not count. Each marker of the row counts, in order.
-        std::string_view previous;
-        bool first = true;
-        csvtext::forEachCell(piece, separatorOf(piece), [&](std::string_view c) {
-            if (!first && previous == "End") {
-                pending.append(piece);
-                dicTalkList.emplace(talk++, std::move(pending));
-                pending.clear();
-            } else if (!first && previous == "Next") {
-                pending.append(piece);
-            }
-            previous = c;
-            first = false;
-        });
+        markersOf(piece, markers);
+        for (const Marker& m : markers) {
+            pending.push_back(piece);
+            if (m.end) dicTalkList.emplace(talk++, joined(pending));
+        }
     }
     return dicTalkList;
 }
