@@ -27,9 +27,10 @@ const std::string& script() {
     return s;
 }
 
-void setBytes(benchmark::State& state) {
+void setBytes(benchmark::State& state, const char* goal = "") {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(script().size()));
+    state.SetLabel(goal);
 }
 
 void BM_StringCopy(benchmark::State& state) {
@@ -55,7 +56,7 @@ void BM_SplitCsvGridForList(benchmark::State& state) {
         auto& talks = MyCSV::SplitCsvGridForList(script());
         benchmark::DoNotOptimize(talks.size());
     }
-    setBytes(state);
+    setBytes(state, "goal >= 800 MB/s");
 }
 
 // The whole script as one grid (what CSVLoad does with a resource).
@@ -64,7 +65,7 @@ void BM_SplitCsvGrid(benchmark::State& state) {
         auto grid = MyCSV::SplitCsvGrid(script());
         benchmark::DoNotOptimize(grid.data());
     }
-    setBytes(state);
+    setBytes(state, "goal >= 800 MB/s");
 }
 
 // Every talk block turned into its grid, as the talks of a stage are begun one by one.

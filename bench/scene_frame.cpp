@@ -44,6 +44,7 @@ void FrameWith2000ObjectsAnd200Routines(benchmark::State& state) {
     for (auto _ : state) w.step();
     state.counters["objects"] = static_cast<double>(w.allObjects().size());
     state.counters["routines"] = static_cast<double>(w.runningRoutineCount());
+    state.SetLabel("goal <= 10 us");
 }
 BENCHMARK(FrameWith2000ObjectsAnd200Routines)->Unit(benchmark::kMicrosecond);
 

@@ -200,7 +200,10 @@ template <class T>
 ClassInfo makeClassInfo(const char* name) {
     ClassInfo ci;
     ci.name = name;
-    if constexpr (!std::is_same_v<T, Component>) ci.base = &T::BaseClass::classInfo();
+    if constexpr (!std::is_same_v<T, Component>) {
+        ci.base = &T::BaseClass::classInfo();
+        ci.hasUpdate = T::overridesUpdate();
+    }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         ci.factory = [] { return std::unique_ptr<Component>(new T()); };
     ClassBuilder<T> b(ci);

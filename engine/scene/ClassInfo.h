@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract classes
     std::map<std::string, std::vector<Member>> members;
     std::map<std::string, FieldInfo> fields;
+    // The class (or a base below Component) overrides update(): only such components are
+    // visited by the frame's update pass.
+    bool hasUpdate = false;
 
     // The overloads of a name on the nearest class that has it, or null.
     const std::vector<Member>* findMembers(const std::string& name) const;
@@ -82,6 +86,9 @@ public:                                                                   \
     static const ::eng::ClassInfo& classInfo();                           \
     const ::eng::ClassInfo& info() const override { return classInfo(); } \
     static void describe(::eng::ClassBuilder<T>& b);                      \
+    static constexpr bool overridesUpdate() {                             \
+        return !std::is_same_v<decltype(&T::update), void (::eng::Component::*)()>; \
+    }                                                                     \
                                                                           \
 private:
 

@@ -28,8 +28,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    auto* o = owner_.get();
-    return !destroyed_ && enabled_ && o && o->activeInHierarchy();
+    return !destroyed_ && enabled_ && host_ && host_->activeInHierarchy();
 }
 
 RoutineHandle Component::startRoutine(const std::string& name, Arg arg) {

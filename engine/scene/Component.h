@@ -68,6 +68,9 @@ private:
     friend class SceneLoader;
     friend class GameObject;
     ObjRef owner_;
+    // The owner's memory, valid for the component's whole life: an object's components are
+    // released with it, and a component destroyed alone is released before its object.
+    GameObject* host_ = nullptr;
     std::uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

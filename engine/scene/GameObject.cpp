@@ -12,17 +12,22 @@ GameObject* ObjRef::get() const {
     return w ? w->objectAt(index_, gen_) : nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_ || !active_) return false;
-    for (auto* p = parent_.get(); p; p = p->parent_.get())
-        if (!p->active_) return false;
-    return true;
+void GameObject::refreshBelow() {
+    // A destroyed object's children are destroyed with it, so only the own flags count here.
+    const bool on = active_ && ancestorsActive_;
+    for (auto& c : children_) {
+        auto* g = c.get();
+        if (!g || g->ancestorsActive_ == on) continue;
+        g->ancestorsActive_ = on;
+        g->refreshBelow();
+    }
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on || destroyed_) return;
     bool was = activeInHierarchy();
     active_ = on;
+    refreshBelow();
     World::current().activationChanged(*this, was);
 }
 
@@ -145,6 +150,7 @@ Component* GameObject::addComponentOf(const ClassInfo& cls) {
     auto c = cls.factory();
     Component* raw = c.get();
     raw->owner_ = self_;
+    raw->host_ = this;
     components_.push_back(std::move(c));
     auto& w = World::current();
     w.registerComponent(*raw);

@@ -24,7 +24,9 @@ public:
     bool compareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Known without walking the parents: the ancestors' part is kept current whenever an
+    // object is shown, hidden or moved to another parent.
+    bool activeInHierarchy() const { return !destroyed_ && active_ && ancestorsActive_; }
     void setActive(bool on);
 
     ObjRef ref() const { return self_; }
@@ -91,6 +93,8 @@ public:
 private:
     friend class World;
     friend class SceneLoader;
+    // Passes this object's activeInHierarchy down to every descendant.
+    void refreshBelow();
     template <class T>
     void collect(std::vector<T*>& out, bool includeHidden) const {
         if (!includeHidden && !activeInHierarchy()) return;
@@ -106,6 +110,7 @@ private:
     std::vector<ObjRef> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool ancestorsActive_ = true;  // every ancestor's own flag is on
     bool persistent_ = false;
     bool destroyed_ = false;
     bool building_ = false;  // set by the loader while the tree is built and wired

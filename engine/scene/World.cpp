@@ -47,6 +47,7 @@ World::~World() {
     roots_.clear();
     graveyard_.clear();
     components_.clear();
+    updaters_.clear();
     pendingStart_.clear();
     slots_.clear();
     if (g_current == this) g_current = previous_;
@@ -89,6 +90,8 @@ void World::attachToParent(GameObject& obj, ObjRef parent) {
     obj.parent_ = p ? parent : ObjRef{};
     if (p) p->children_.push_back(obj.ref());
     else roots_.push_back(obj.ref());
+    obj.ancestorsActive_ = !p || p->activeInHierarchy();
+    obj.refreshBelow();
 }
 
 void World::detachFromParent(GameObject& obj) {
@@ -112,6 +115,8 @@ void World::markPersistent(ObjRef obj) {
         detachFromParent(*o);
         roots_.push_back(o->ref());
         o->localPosition = wp;
+        o->ancestorsActive_ = true;
+        o->refreshBelow();
     }
     o->persistent_ = true;
 }
@@ -182,6 +187,7 @@ void World::destroyComponent(Component* c) {
 void World::registerComponent(Component& c) {
     c.serial_ = nextSerial_++;
     components_.push_back(&c);
+    if (c.info().hasUpdate) updaters_.push_back(&c);
 }
 
 void World::wakeComponents(GameObject& o) {
@@ -493,13 +499,19 @@ bool World::waitOver(const RoutineRec& r) const {
 
 void World::routinePass() {
     // Only routines that existed when the pass began; later ones wait for the next frame.
-    std::vector<RoutineRec*> snapshot;
-    snapshot.reserve(routines_.size());
+    // The list's memory is kept from frame to frame (taken, so a nested pass gets its own).
+    std::vector<RoutineRec*> snapshot = std::move(routineSnapshot_);
+    snapshot.clear();
     for (auto& r : routines_)
         if (!r->dead) snapshot.push_back(r.get());
-    for (auto* rec : snapshot)
+    bool anyDead = false;
+    for (auto* rec : snapshot) {
         if (!rec->dead && waitOver(*rec)) resumeRoutine(*rec);
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineRec>& r) { return r->dead && !r->running; });
+        anyDead = anyDead || rec->dead;
+    }
+    if (anyDead || snapshot.size() != routines_.size())
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineRec>& r) { return r->dead && !r->running; });
+    routineSnapshot_ = std::move(snapshot);
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -562,7 +574,9 @@ int World::addFrameHook(std::function<void(double)> hook) {
 }
 
 void World::removeFrameHook(int id) {
-    std::erase_if(frameHooks_, [id](auto& h) { return h.first == id; });
+    for (auto& h : frameHooks_)
+        if (h.first == id) h.second = nullptr;  // erased after the frame's hooks have run
+    if (!runningHooks_) std::erase_if(frameHooks_, [](auto& h) { return !h.second; });
 }
 
 void World::startPass() {
@@ -581,23 +595,35 @@ void World::startPass() {
 }
 
 void World::updatePass() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Index loops: an update may add components and hooks; those added now wait for the next
+    // frame (a new component is not started yet).
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         c->update();
     }
-    auto hooks = frameHooks_;
-    for (auto& [id, hook] : hooks) hook(deltaTime_);
+    runningHooks_ = true;
+    const std::size_t hooks = frameHooks_.size();
+    for (std::size_t i = 0; i < hooks; ++i) {
+        // Copied for the call: a hook may add hooks, which moves the list.
+        if (frameHooks_[i].second) {
+            auto hook = frameHooks_[i].second;
+            hook(deltaTime_);
+        }
+    }
+    runningHooks_ = false;
+    std::erase_if(frameHooks_, [](auto& h) { return !h.second; });
 }
 
 void World::releaseGraveyard() {
     if (graveyard_.empty() && componentGraveyard_.empty()) return;
     // Drop the component pointers first, then the objects' memory.
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updaters_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     std::erase_if(invokes_, [](const std::unique_ptr<InvokeRec>& r) { return r->dead; });
+    componentGraveyard_.clear();  // before their objects: a component never outlives its host
     graveyard_.clear();
-    componentGraveyard_.clear();
     for (auto i : releasedSlots_) freeSlots_.push_back(i);
     releasedSlots_.clear();
 }

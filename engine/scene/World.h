@@ -153,10 +153,12 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<ObjRef> lonelyDestroyed_;
     std::vector<Component*> components_;      // creation order
+    std::vector<Component*> updaters_;        // those whose class has an update, creation order
     std::vector<Component*> pendingStart_;
     std::uint64_t nextSerial_ = 1;
 
     std::vector<std::unique_ptr<RoutineRec>> routines_;  // start order
+    std::vector<RoutineRec*> routineSnapshot_;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<std::unique_ptr<InvokeRec>> invokes_;
     std::uint64_t nextInvokeSeq_ = 1;
@@ -172,6 +174,7 @@ private:
     std::function<void()> renderHook_;
     std::vector<std::pair<int, std::function<void(double)>>> frameHooks_;
     int nextFrameHook_ = 1;
+    bool runningHooks_ = false;
     bool quitRequested_ = false;
     std::string failure_;
     World* previous_ = nullptr;

@@ -11,7 +11,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/sdl/Placeholder.h"
-#include "engine/sdl/PngFile.h"
+#include "engine/sdl/PngEncoder.h"
 
 namespace eng {
 namespace {
@@ -213,15 +213,21 @@ Color SdlCanvas::readPixel(float x, float y) {
     return Color::from8(px[0], px[1], px[2], px[3]);
 }
 
-bool SdlCanvas::savePng(const std::string& path) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    std::unique_ptr<SDL_Surface, SurfaceFree> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
-        Log::write("screenshot " + path + " could not be taken: " + SDL_GetError());
-        return false;
+ScreenPixels SdlCanvas::readScreen() {
+    ScreenPixels shot;
+    SDL_GetRendererOutputSize(renderer_, &shot.width, &shot.height);
+    shot.xrgb.resize(std::size_t(std::max(0, shot.width)) * std::size_t(std::max(0, shot.height)));
+    if (shot.xrgb.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot.xrgb.data(), shot.width * 4) != 0) {
+        Log::write(std::string("reading the screen failed: ") + SDL_GetError());
+        return {};
     }
-    return PngFile::save(shot.get(), path);
+    return shot;
+}
+
+bool SdlCanvas::savePng(const std::string& path) {
+    ScreenPixels shot = readScreen();
+    return !shot.xrgb.empty() && shot.savePng(path);
 }
 
 }  // namespace eng

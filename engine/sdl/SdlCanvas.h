@@ -7,6 +7,7 @@
 #include "engine/sdl/FontBook.h"
 #include "engine/sdl/FontFinder.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/ScreenPixels.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/Canvas.h"
 
@@ -41,6 +42,8 @@ public:
     ViewMapping mapping() const override { return mapping_; }
     Color readPixel(float x, float y) override;
     bool savePng(const std::string& path) override;
+    // What has been drawn, copied out (empty, with a log line, when it cannot be read).
+    ScreenPixels readScreen();
     void dropPictures() override { pictures_.clear(); }
 
 private:
