@@ -25,7 +25,7 @@ void Chapter1Play::enterStage(int chapter, int n) {
         play = std::make_unique<StageDriver>(w);
     }
     ASSERT_TRUE(play->enter(chapter, n)) << "stage " << chapter << "_" << n;
-    seen = play->talkRows().size();
+    seen = stageFrom = play->talkRows().size();
 }
 
 bool Chapter1Play::reachTalk(int t, double seconds) {
@@ -102,7 +102,7 @@ int Chapter1Play::sounds(const std::string& name) const {
 bool Chapter1Play::talkSeen(int t) const {
     const std::string prefix = "talk " + std::to_string(t) + " 0:";
     const auto rows = play->talkRows();
-    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+    return std::any_of(rows.begin() + long(std::min(stageFrom, rows.size())), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
 }
 
 StgBase& Chapter1Play::stg() const { return *play->stage(); }

@@ -34,9 +34,10 @@ protected:
     bool shown(const eng::ObjRef& root, const std::string& path) const;
     bool shownInView(const std::string& path) const;
     int sounds(const std::string& name) const;
-    bool talkSeen(int t) const;
+    bool talkSeen(int t) const;  // in the stage entered last
     StgBase& stg() const;
 
     std::unique_ptr<StageDriver> play;
-    std::size_t seen = 0;  // talk rows already looked at by reachTalk
+    std::size_t seen = 0;        // talk rows already looked at by reachTalk
+    std::size_t stageFrom = 0;   // the first talk row of the stage entered last
 };
