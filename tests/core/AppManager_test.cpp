@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/AssetBundleDownlader.h"
+#include "core/AssetLoading.h"
 #include "core/AudioManager.h"
 #include "engine/ui/Sprite.h"
 #include "tests/core/CoreFixture.h"
@@ -39,6 +41,19 @@ TEST_F(AppManagerTest, BundledTableIsLoadedAtStartUp) {
     const LineTable& text = AppManager::instance()->strAppManagerLoadText;
     ASSERT_GT(text.size(), 87u);
     EXPECT_NE(text[87].find('%'), std::string::npos);
+}
+
+// The downloader rides on the application object, so a loading gauge in any later scene
+// finds it there.
+TEST_F(AppManagerTest, LoadingGaugeOfALaterSceneFindsTheDownloader) {
+    TestWorld& w = startGame();
+    ASSERT_EQ(w.activeScene(), "Title");
+    ObjRef app = w.findWithTag("AppManager");
+    ASSERT_TRUE(app);
+    auto* downloader = app->getComponent<AssetBundleDownlader>();
+    ASSERT_TRUE(downloader);
+    auto* gauge = w.createObject("AssetLoading")->addComponent<AssetLoading>();
+    EXPECT_EQ(gauge->abd.get(), downloader);
 }
 
 TEST_F(AppManagerTest, MissingCommonTableStopsTheStartUp) {
