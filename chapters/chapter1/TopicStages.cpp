@@ -95,7 +95,7 @@ bool Stg1_17::onTalkEnd(const std::string& strTalk) {
 
 void Stg1_17::onAnswer(const std::string& strButton) {
     if (questionStillShown()) {
-        if (strButton == "3") startRoutine(scMoveAndTalk(5, 4, "0.7b"), "scMoveAndTalk");
+        if (strButton == "3") startRoutineWith("scMoveAndTalk", 5, 4, std::string("0.7b"));
         if (strButton == "4") {
             bAnsNo = true;
             openFooterMenu(eng::Args{"Search", ""});

@@ -22,6 +22,8 @@ protected:
     bool reachTalk(int t, double seconds = 20);
     void playTalk(int t, double seconds = 20);
     void playTalks(const std::vector<int>& talks);
+    // Taps the running talk until talk t shows its first row (a talk opened by a talk's end).
+    bool tapUntilTalk(int t, double seconds = 20);
     // The talk window's question answered by the label of its button.
     void answer(const std::string& label);
     // Opens the footer's Search, then taps the hotspot at the path below the view (goBg).
