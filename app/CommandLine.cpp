@@ -40,7 +40,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& a, std::
         if (opt == "--headless") o.headless = true;
         else if (opt == "--log") o.log = true;
         else if (opt == "--help" || opt == "-h") o.help = true;
-        else if (opt == "--resources") { if (!value(a, i, o.resources, error)) return std::nullopt; }
+        else if (opt == "--resources") { if (!value(a, i, v, error)) return std::nullopt; o.resources = v; }
         else if (opt == "--data-dir") { if (!value(a, i, v, error)) return std::nullopt; o.dataDir = v; }
         else if (opt == "--play") { if (!value(a, i, o.playFile, error)) return std::nullopt; }
         else if (opt == "--seconds") { if (!timeValue(a, i, t, error)) return std::nullopt; o.seconds = t; }
@@ -58,7 +58,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& a, std::
 std::string usageText() {
     return "usage: casefile [options]\n"
            "  --headless            no window, silent audio, fixed 1/60 s step\n"
-           "  --resources DIR       resource folder (default: the bundled pack)\n"
+           "  --resources DIR       resource folder (default: ../share/casefile beside the\n"
+           "                        program, else the build tree's pack)\n"
            "  --data-dir DIR        where saved data is kept (default: $XDG_DATA_HOME/casefile)\n"
            "  --seconds N           stop after N seconds of game time (headless runs without it\n"
            "                        end once the play script and screenshots are done)\n"

@@ -11,7 +11,7 @@ struct ScreenshotRequest {
 
 struct Options {
     bool headless = false;
-    std::string resources = CASEFILE_RESOURCE_DIR;
+    std::optional<std::string> resources;  // else found by ResourceLookup
     std::optional<std::string> dataDir;
     std::optional<double> seconds;
     std::string playFile;

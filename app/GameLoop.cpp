@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "app/PlatformSetup.h"
+#include "app/ResourceLookup.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/services/Platform.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlWindow.h"
@@ -34,7 +36,8 @@ private:
     bool done() const;
     void takeScreenshots();
     bool captureScreen(const std::filesystem::path& file);
-    int finish();
+    int finish(PlatformSetup& services);
+    int cannotStart(PlatformSetup& services);
 
     const Options& o_;
     eng::World& world_;
@@ -114,8 +117,8 @@ int GameRun::run(PlatformSetup& services) {
     });
     world_.setRenderHook([this] { renderFrame(); });
     if (!world_.loadSceneNow("PreTitle")) {
-        std::cerr << "casefile: the entry scene PreTitle could not be loaded\n";
-        return 1;
+        world_.fail("the entry scene PreTitle could not be loaded (" + world_.loader().lastRefusal() + ")");
+        return cannotStart(services);
     }
     eng::platform().captureScreen = [this](const std::filesystem::path& f) { return captureScreen(f); };
     services.showStoreNotice();
@@ -134,13 +137,22 @@ int GameRun::run(PlatformSetup& services) {
         last = now;
         world_.step(dt);
     }
-    return finish();
+    return finish(services);
 }
 
-int GameRun::finish() {
+// Tells what is missing: on standard error, and in a dialog when there is a window, so a
+// player is not left on a blank or loading screen.
+int GameRun::cannotStart(PlatformSetup& services) {
+    std::cerr << "casefile: cannot go on: " << world_.failure() << "\n";
+    if (window_) services.showFailure("The game cannot go on: " + world_.failure() + ".");
+    return 1;
+}
+
+int GameRun::finish(PlatformSetup& services) {
     world_.setInputHook({});
     world_.setRenderHook({});
     eng::platform().captureScreen = {};
+    if (!world_.failure().empty()) return cannotStart(services);
     if (script_ && script_->failed()) {
         std::cerr << "casefile: play script " << o_.playFile << ": " << script_->failure() << "\n";
         return 3;
@@ -155,18 +167,24 @@ int GameRun::finish() {
 }  // namespace
 
 int runGame(const Options& o) {
-    std::optional<eng::PlayScript> script;
-    if (!o.playFile.empty()) {
+    try {
+        std::optional<eng::PlayScript> script;
+        if (!o.playFile.empty()) {
+            std::string error;
+            script = eng::PlayScript::load(o.playFile, error);
+            if (!script) {
+                std::cerr << "casefile: " << error << "\n";
+                return 1;
+            }
+        }
         std::string error;
-        script = eng::PlayScript::load(o.playFile, error);
-        if (!script) {
+        auto resources = ResourceLookup::find(o.resources, ResourceLookup::executable(), CASEFILE_RESOURCE_DIR, error);
+        if (!resources) {
             std::cerr << "casefile: " << error << "\n";
             return 1;
         }
-    }
-    try {
-        eng::World world(o.resources);
-        PlatformSetup services(world, o.resources, o.dataDir, !o.headless);
+        eng::World world(*resources);
+        PlatformSetup services(world, *resources, o.dataDir, !o.headless);
         int code = 0;
         {
             GameRun run(o, world, std::move(script));

@@ -26,6 +26,9 @@ std::unique_ptr<eng::AudioDevice> makeAudio(bool window) {
 PlatformSetup::PlatformSetup(eng::World& world, const std::filesystem::path& resources,
                              const std::optional<std::filesystem::path>& dataDir, bool window)
     : world_(world), folder_(eng::DataFolder::fromEnvironment(dataDir)) {
+    if (folder_.path().empty())
+        throw std::runtime_error("no home folder is known for the saved data (HOME and XDG_DATA_HOME are unset); "
+                                 "start with --data-dir DIR");
     if (!folder_.ensure()) throw std::runtime_error("cannot create the data folder " + folder_.path().string());
     prefs_ = std::make_unique<eng::SqlitePrefStore>(folder_.file("prefs.sqlite3"));
     audio_ = makeAudio(window);
@@ -37,6 +40,8 @@ PlatformSetup::PlatformSetup(eng::World& world, const std::filesystem::path& res
     // The silent mixer counts game time; it is moved on after every frame's update.
     auto* audio = audio_.get();
     mixerHook_ = world_.addFrameHook([audio](double dt) { audio->advance(dt); });
+    // A save that fails during play is told at the end of that frame's update, once.
+    noticeHook_ = world_.addFrameHook([this](double) { showStoreNotice(); });
 
     eng::Platform& p = eng::platform();
     p.prefs = prefs_.get();
@@ -51,13 +56,17 @@ PlatformSetup::PlatformSetup(eng::World& world, const std::filesystem::path& res
 }
 
 PlatformSetup::~PlatformSetup() {
+    world_.removeFrameHook(noticeHook_);
     world_.removeFrameHook(mixerHook_);
     eng::platform() = {};
 }
 
 void PlatformSetup::showStoreNotice() {
-    if (!prefs_->notice().empty()) native_->showDialog("Saved data", prefs_->notice(), "OK", {});
+    std::string notice = prefs_->takeNotice();
+    if (!notice.empty()) native_->showDialog("Saved data", notice, "OK", {});
 }
+
+void PlatformSetup::showFailure(const std::string& message) { native_->showDialog("casefile", message, "Quit", {}); }
 
 void PlatformSetup::close() {
     if (prefs_) prefs_->close();

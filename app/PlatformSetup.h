@@ -28,8 +28,11 @@ public:
     PlatformSetup(const PlatformSetup&) = delete;
     PlatformSetup& operator=(const PlatformSetup&) = delete;
 
-    // Tells the player when the saved data could not be used as found.
+    // Tells the player, once each, when the saved data could not be used as found or a save
+    // failed.
     void showStoreNotice();
+    // A dialog saying why the game cannot go on.
+    void showFailure(const std::string& message);
     // Saves and closes the store; called once the world has quit.
     void close();
 
@@ -45,4 +48,5 @@ private:
     eng::Settings settings_;
     std::unique_ptr<eng::AnalyticsLog> analytics_;
     int mixerHook_ = 0;
+    int noticeHook_ = 0;
 };

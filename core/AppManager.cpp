@@ -26,18 +26,24 @@ void AppManager::awake() { PersistentSingleton<AppManager>::claim(*this); }
 void AppManager::start() {
     if (instance() != this) return;
     if (!setCSVCommon()) {
-        // The game cannot show any common text without the table: stop here.
-        eng::world().requestQuit();
+        // The game cannot show any common text without the table: stop here, and say why.
+        eng::world().fail("the common text table CSV/AppCommon is missing");
         return;
     }
     eng::Log::setEcho(true);
 }
 
 void AppManager::setMoveScene(const std::string& strScene) {
+    eng::World& w = eng::world();
     // Through the relay the current scene would be gone before the target is found missing:
-    // a target that cannot be built keeps the player where they are.
-    if (strScene == "Load" && !eng::world().loader().canBuildScene(strLoadScene)) return;
-    eng::world().loadScene(strScene);
+    // a target that cannot be built keeps the player where they are. The entry scene and the
+    // relay hold nothing to play, though: from there the game cannot go on, and says why.
+    if (strScene == "Load" && !w.loader().canBuildScene(strLoadScene)) {
+        if (w.activeScene() == "PreTitle" || w.activeScene() == "Load")
+            w.fail("the scene " + strLoadScene + " could not be loaded (" + w.loader().lastRefusal() + ")");
+        return;
+    }
+    w.loadScene(strScene);
 }
 
 void AppManager::setMoveScene(const eng::Args& strArrArg) { setMoveScene(strArrArg[0]); }

@@ -2,6 +2,7 @@
 
 #include "core/AppManager.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
 ENG_DEFINE_COMPONENT(LoadManager)
@@ -14,5 +15,11 @@ void LoadManager::start() {
         eng::Log::write("LoadManager: no scene to load next; staying in the relay scene");
         return;
     }
-    eng::world().loadScene(app->strLoadScene);
+    eng::World& w = eng::world();
+    // The relay scene holds nothing to play: a target that cannot be built ends the game.
+    if (!w.loader().canBuildScene(app->strLoadScene)) {
+        w.fail("the scene " + app->strLoadScene + " could not be loaded (" + w.loader().lastRefusal() + ")");
+        return;
+    }
+    w.loadScene(app->strLoadScene);
 }

@@ -74,8 +74,15 @@ void MyMethod::setLocalRotate(eng::ObjRef& obj, float x, float y, float z) {
     obj->localEuler = {x, y, z - parentZ};
 }
 
-std::vector<eng::ObjRef> MyMethod::GetChildren(eng::ObjRef goParent, bool activeObj) {
-    std::vector<eng::ObjRef> out;
+const eng::ObjRef& MyMethod::ChildList::operator[](std::size_t i) const {
+    static const eng::ObjRef none;
+    if (i < size()) return std::vector<eng::ObjRef>::operator[](i);
+    eng::Log::write("MyMethod.GetChildren: no entry " + std::to_string(i) + " in a list of " + std::to_string(size()));
+    return none;
+}
+
+MyMethod::ChildList MyMethod::GetChildren(eng::ObjRef goParent, bool activeObj) {
+    ChildList out;
     if (!goParent) return out;
     out.push_back(goParent);
     collectChildren(goParent, activeObj, out);

@@ -15,6 +15,15 @@
 
 class MyMethod {
 public:
+    // The list GetChildren returns. Its indexing is checked: an index past the end (a missing
+    // parent gives an empty list) reads as the empty handle, with a log line, so code that
+    // takes element 1 of a holder that was never built does nothing instead of crashing.
+    class ChildList : public std::vector<eng::ObjRef> {
+    public:
+        using std::vector<eng::ObjRef>::vector;
+        const eng::ObjRef& operator[](std::size_t i) const;
+    };
+
     // Creating and placing.
     // A new object from the template at the resource path; empty (logged) when there is none.
     static eng::ObjRef setInstantiate(const std::string& path);
@@ -34,7 +43,7 @@ public:
     static void setLocalRotate(eng::ObjRef& obj, float x, float y, float z);
     // The parent followed by its descendants, depth first; hidden descendants (with their
     // subtrees) only when activeObj is true. Empty when the parent does not exist.
-    static std::vector<eng::ObjRef> GetChildren(eng::ObjRef goParent, bool activeObj);
+    static ChildList GetChildren(eng::ObjRef goParent, bool activeObj);
     // Shows or hides the descendant at the path ("A/B") below the parent.
     static void ctrlChild(eng::ObjRef goParentObj, const std::string& strChildObjName, bool bAct);
 

@@ -88,7 +88,14 @@ void MyMethod::tweenAlphaOFFObj(eng::ObjRef obj, bool bScreen) {
 }
 
 void MyMethod::changeNight(bool bNightNow, eng::ObjRef obj) {
-    setSpriteColor(obj, bNightNow ? kNight : kDay);
+    // The whole view changes, hidden parts too: a two-part view shows its other half later.
+    int tinted = 0;
+    for (const eng::ObjRef& part : GetChildren(obj, true))
+        if (auto* sprite = part ? part->getComponent<eng::Sprite>() : nullptr) {
+            sprite->color = bNightNow ? kNight : kDay;
+            ++tinted;
+        }
+    if (!tinted) setSpriteColor(obj, bNightNow ? kNight : kDay);  // says what is missing
     // Day must find the lights that night hid, so it looks at hidden objects too.
     for (auto& light : eng::world().findAllWithTag("Light", !bNightNow))
         if (light) light->setActive(!bNightNow);

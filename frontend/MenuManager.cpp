@@ -12,6 +12,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "frontend/ContactMail.h"
 #include "stage/SceneOps.h"
+#include "stage/StgBase.h"
 
 namespace {
 
@@ -164,6 +165,11 @@ void MenuManager::destroySelf() {
 }
 
 eng::Routine MenuManager::scGoToNextScene(eng::Args scene) {
+    // In the game scene the menu's exit is one of the stage's routes out: a stage already
+    // leaving by another route keeps that one.
+    eng::ObjRef manager = eng::world().findWithTag("SceneManager");
+    StgBase* stage = manager ? manager->getComponent<StgBase>() : nullptr;
+    if (stage && !stage->beginLeaving("the menu's exit")) co_return;
     sceneops::playSound("button");
     storeInt("iPlayingGameContinue", 1);
     AppManager* app = AppManager::instance();

@@ -1,12 +1,11 @@
 #include "frontend/SocialManager.h"
 
-#include <fstream>
-
 #include "core/AudioManager.h"
 #include "core/PersistentSingleton.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/NativeServices.h"
 #include "engine/services/Platform.h"
 #include "frontend/ContactMail.h"
@@ -22,9 +21,10 @@ std::string entry(const std::vector<std::string>& list, int i) {
 }
 
 bool writeFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(out.flush());
+    std::string error;
+    if (eng::AtomicFile::write(file, bytes, error)) return true;
+    eng::Log::write("share: " + error);
+    return false;
 }
 
 }  // namespace

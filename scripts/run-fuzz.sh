@@ -6,7 +6,7 @@ seconds="${1:-30}"
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
-for target in fuzz_tables fuzz_loader fuzz_ntp; do
+for target in fuzz_tables fuzz_loader fuzz_ntp fuzz_bundle fuzz_url fuzz_playscript; do
   corpus="build/fuzz/corpus/$target"
   mkdir -p "$corpus"
   cp -n tests/fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true

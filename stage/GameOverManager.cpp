@@ -38,6 +38,8 @@ eng::Routine GameOverManager::sc_actBase() {
 }
 
 eng::Routine GameOverManager::scGoToNextScene(eng::Args args) {
+    if (bLeaving) co_return;
+    bLeaving = true;
     if (auto* audio = AudioManager::instance()) audio->_Play("startbutton");
     MyMethod::setObj("Common/BlackFadeOut", "Middle");
     co_await eng::seconds(2.0);

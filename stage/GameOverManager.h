@@ -1,7 +1,8 @@
 #pragma once
 // The game-over scene "GameOver": fades out the stage music, records the mourning music as
 // the current one, reveals the game-over picture after 1.5 s and its button 3 s later; the
-// button leaves for the scene it names. Input stays open during the departure's fade.
+// button leaves for the scene it names. The first press decides: later presses during the
+// departure's fade are ignored.
 #include "engine/scene/ClassBuilder.h"
 
 class GameOverManager : public eng::Component {
@@ -15,6 +16,7 @@ public:
 
     eng::ObjRef goBase;
     eng::ObjRef goTitleBtn;
+    bool bLeaving = false;  // the button was pressed
 
 private:
     eng::Routine sc_actBase();

@@ -23,9 +23,13 @@ void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     describeCards(b);
     describeGauge(b);
     describeCorridor(b);
+    // Fields that stage and view templates may set.
+    b.field("bRadioLockOpen", &StgBase::bRadioLockOpen);
+    b.field("bDestroyTalkNo", &StgBase::bDestroyTalkNo);
     // Routines of the base that are started by name.
     b.routine("scStartFadeTimeLag", &StgBase::scStartFadeTimeLag);
     b.routine("scCloseHelpPopUp", &StgBase::scCloseHelpPopUp);
+    b.routine("scFadeAfterStand", &StgBase::scFadeAfterStand);
     // Hooks that buttons and scene objects reach by message; virtual, so a stage class's
     // override answers.
     b.method("setBgCollider", &StgBase::setBgCollider);

@@ -6,8 +6,32 @@
 //
 // It holds all of a stage's state and does the common work. Stage classes fill the 150 hook
 // slots (virtual, in the fixed order below); an override replaces the default completely and
-// never calls the base's version. Routines started by name are looked up on the actual class
-// first, then here, so a stage class's routine of the same name replaces the base's.
+// never calls the base's version.
+//
+// Starting routines, for chapter authors:
+//   startRoutine("scChkPower");                      no argument
+//   startRoutine("scMoveTalk", 4);                   one argument (int, float, bool, string,
+//                                                    string array or object, of the kind the
+//                                                    routine takes: "4" for an int is refused)
+//   startRoutineWith("scGoToResult", 2, 5);          several arguments, in order
+//   startRoutineWith("scMoveAndTalk", 5, 6, std::string("1.5b"));
+// Always start a routine by its name, never as startRoutine(scGoToResult(2, 5), ...): by name
+// the lookup searches the stage's own class first, then this base, so a stage class's routine
+// replaces the base's for every caller, the base's own included. To replace one, give the
+// stage class a routine of the same name and register it in the class's own member table:
+//   void Stg2_4::describe(eng::ClassBuilder<Stg2_4>& b) { b.routine("scChkPower", &Stg2_4::scChkPower); }
+// A routine of several parameters (int, float, bool, string, by value) registers the same
+// way; the base registers scGoToResult, scGoToEnding, scGoToStart, scChkKaifuku,
+// scMoveAndTalk, scFadeAfterStand and scShowTitle.
+//
+// Leaving the stage: every route out (result, ending, next chapter, game over, my page,
+// title, the ending panel, "scChkPower", the menu's exit) passes through beginLeaving(); the
+// first wins and any later one does nothing (one log line). When a route starts, the stage's
+// pending delayed calls are cancelled and the stage's routines stop (the route's own goes
+// on); a stage class with looping sounds or timer components of its own stops them in its
+// override of leaveStageOpt(), which the base calls at that moment. A stage class that
+// replaces a route routine by name starts its own with
+//   if (!beginLeaving("scChkPower", runningRoutine())) co_return;
 //
 // One class, one header; the definitions are split by area, one source file each:
 //   StgBase.cpp          creation, start-up order, small operations, the name table
@@ -221,6 +245,11 @@ public:
     virtual void setScBackToRoukaOpt() {}
     // ======================== end of the hook slots (150) ================================
 
+    // Called once, when the stage starts leaving (beginLeaving), after the base has cancelled
+    // the stage's delayed calls and stopped its routines: a stage class stops here what it
+    // runs on its own (looping sounds, timer components). Empty by default.
+    virtual void leaveStageOpt() {}
+
     // ---- Start-up and small operations (StgBase.cpp) -------------------------------------
     eng::Routine scStartFadeTimeLag();  // wait 0.1 s, then enable the fade-in panel's tween
     void setAllNotActive(bool bShow);   // shows or hides GameManager.goAllNotActive
@@ -290,6 +319,19 @@ public:
     // "p-" + prompt: people tab; anything else: items tab. Returns the prompt.
     std::string chkTeijiFileType(const std::string& strTeijiQuesion);
     static void describeQuestions(eng::ClassBuilder<StgBase>& b);
+    // ---- Leaving the stage (StgBase_leave.cpp) -------------------------------------------
+    // Every route out calls it first. The first route wins: it cancels the stage's delayed
+    // calls, stops the stage's routines but `keep` (the route's own: runningRoutine() in its
+    // first step), calls leaveStageOpt() and returns true. Once leaving, any other route is
+    // refused (false, one log line), unless the route under way handed over to it.
+    bool beginLeaving(const std::string& strRoute, eng::RoutineHandle keep = {});
+    // True while no route has begun, or when the route under way handed over to this one.
+    bool mayLeaveBy(const std::string& strRoute) const;
+    // The route under way lets one of these follow it (the loss into the bad end, the ending
+    // panel into the title).
+    void handOverLeaving(std::vector<std::string> listNextRoutes);
+    bool isLeaving() const { return bLeaving; }
+
     // ---- Routes out (StgBase_routes.cpp) -------------------------------------------------
     // Routines that stage code starts: the next stage is (iChapterNum, iStgNum).
     eng::Routine scGoToResult(int iChapterNum, int iStgNum);  // cleared: to "LoadForGame"
@@ -448,6 +490,9 @@ public:
     void setPowerValue(const std::string& strValue);
     void setPowerDownReserve(const std::string& strValue);  // shown fill lowered, loss checked
     void setChkPower();    // logic fill (rounded) at 0: bGameOver, Menu greyed
+    // The empty-gauge check of a tap that would advance a talk (a Next row or the End row):
+    // true when the gauge had run out; the tap then does not advance the talk.
+    bool chkGaugeLossOnTap();
     bool setChkEndType();  // opens the stage's losing talk; true when it did
     eng::Routine scChkPower();  // by name: 1 s, then the chapter's bad end
     eng::Routine scChkKaifuku(int iChapter, int iNextStg);  // "good" at once, 2 s, result route
@@ -493,6 +538,11 @@ public:
     void setItem(const std::string& strIconName, int iIconNum);
     void setItemBox();   // every icon (hidden ones too) replaced by the items tab's
     void setCharaBox();  // the same for the people tab
+    // The file shows its entries 15 to a page (the grid's positions); with more than 15 its
+    // page buttons "pageNext" and "pageBack" show and turn the pages, round the end.
+    void fillFilePage(const std::vector<std::string>& listEntries);
+    void setFilePageNext();
+    void setFilePageBack();
     void setRemoveItemBox();     // no caller
     void initItemStatus();       // no caller
     void chkOffSelectItemHide();  // no caller
@@ -633,6 +683,9 @@ public:
     bool bTeijiFileMenuFirst = false;
 
     // Routes out.
+    bool bLeaving = false;                      // a route out has begun
+    std::string strLeavingRoute;                // the route that began it
+    std::vector<std::string> listLeavingNext;   // routes it handed over to
     bool bScGoToResult = false;
     eng::ObjRef goEnding;
     eng::ObjRef goSceneFadeOut;
@@ -707,7 +760,9 @@ public:
     bool bKaisouAsyuEndFlg = false;
     bool bkaisouAsyuStartFlg = false;
     bool bQuakeStatus = false;
-    eng::CompRef<eng::TweenPosition> twTmp;  // the background's quake tween while one is set up
+    eng::CompRef<eng::TweenPosition> twTmp;  // the quake tween of the view it was set up on
+    eng::Vec3 vQuakeHomePos{};               // that view's own place, shaken around and restored
+    eng::Vec3 vQuakeHomeScale{1, 1, 1};
     eng::ObjRef goGareki;
 
     // Items, people, file.
@@ -731,9 +786,13 @@ public:
          bItem56Get = false, bItem57Get = false, bItem58Get = false, bItem59Get = false, bItem60Get = false,
          bItem61Get = false, bItem62Get = false, bItem63Get = false, bItem64Get = false, bItem65Get = false,
          bItem66Get = false, bItem67Get = false, bItem72Get = false;
+    int iFilePage = 0;  // the file page shown, from 0
     bool bItemDeleteGard = false;
     bool bItemWrongTalking = false;
     bool bDestroyZmItemTalking = false;
+    // Set by a stage when closing the zoom of an item just gained starts no talk; the stage
+    // then rewires the file menu's close button itself and clears it.
+    bool bDestroyTalkNo = false;
 
     // Cards, dials, hands.
     eng::ObjRef goCardItem;
@@ -758,6 +817,7 @@ public:
     bool bDaiyaruOne = false, bDaiyaruTwo = false, bDaiyaruThree = false, bDaiyaruFour = false;
     bool bDaiyaruLockOpen = false;
     bool bDaiyaruLockOpen2 = false;
+    bool bRadioLockOpen = false;  // the radio lock (clock hands) is open
 
     // Pop-ups, help, hints.
     eng::ObjRef goHelp;

@@ -214,14 +214,12 @@ void StgBase::setNameLabelandColor(const std::string& strSpeakerNum) {
         if (name) name->text = sp->line == kNoName ? std::string() : strCharaTmpLoadText[sp->line];
         setTalkTextColours(*gm, sp->text, sp->outline);
     } else {
-        // Nothing in the stage framework enables the name label again: names stay invisible
-        // for the rest of the stage.
-        if (name) {
-            name->text.clear();
-            name->setEnabled(false);
-        }
+        // A key the table lacks (a typing slip in a script) costs that row its name only.
+        eng::Log::write("chara: speaker \"" + strSpeakerNum + "\" is not in the name table; no name on this row");
+        if (name) name->text.clear();
         setTalkTextColours(*gm, kWhite, kClear);
     }
+    if (name) name->setEnabled(true);
     if (name) {
         name->color = eng::Color::from8(48, 22, 21, 255);
         name->effectColor = kBlack.color();

@@ -132,7 +132,9 @@ void StgBase::chkKaisouText() {
 void StgBase::earthQuake(bool bOn, bool bSound, const std::string& strStatus) {
     (void)strStatus;
     if (!goBg) return;
-    if (!twTmp) setUpQuake();
+    // One tween per view: kept across quakes, set up again only on a view built since.
+    eng::TweenPosition* tween = twTmp.get();
+    if (!tween || tween->gameObject() != goBg) setUpQuake();
     if (bOn)
         quakeOn(bSound);
     else
@@ -147,31 +149,41 @@ void StgBase::setUpQuake() {
     tween->setEnabled(false);
     tween->style = eng::Tween::Style::PingPong;
     twTmp = eng::CompRef<eng::TweenPosition>(tween);
-    goBg->localScale = eng::Vec3{1.01f, 1, 1};
+    vQuakeHomePos = goBg->localPosition;
+    vQuakeHomeScale = goBg->localScale;
 }
 
 // The re-arming delayed call of the original design reached nothing (its only member takes
 // arguments), so it is not issued.
+// The view shakes 3 pixels to either side of its own place (the views do not all sit at the
+// same height), slightly enlarged so that its edges stay off screen.
 void StgBase::quakeOn(bool bSound) {
     eng::TweenPosition* tween = twTmp.get();
-    tween->resetToBeginning();
     bQuakeStatus = true;
-    tween->from = eng::Vec3{-3, 256, 0};
-    tween->to = eng::Vec3{3, 256, 0};
+    tween->from = vQuakeHomePos + eng::Vec3{-3, 0, 0};
+    tween->to = vQuakeHomePos + eng::Vec3{3, 0, 0};
     tween->duration = 0.01f;
+    tween->resetToBeginning();
     tween->setEnabled(true);
+    goBg->localScale = eng::Vec3{vQuakeHomeScale.x * 1.01f, vQuakeHomeScale.y, vQuakeHomeScale.z};
     if (!goGareki) goGareki = sceneops::placeUnder("Common/Gareki", GC_GameManager ? GC_GameManager->goTopObj : eng::ObjRef{});
     if (bSound) sceneops::playSound(kRumble);
 }
 
+// The view goes back to its own place and size; its tween stays for the next quake.
 void StgBase::quakeOff() {
     bQuakeStatus = false;
-    if (eng::TweenPosition* tween = twTmp.get()) tween->setEnabled(false);
+    if (eng::TweenPosition* tween = twTmp.get()) {
+        tween->setEnabled(false);
+        if (eng::GameObject* view = tween->gameObject().get()) {
+            view->localPosition = vQuakeHomePos;
+            view->localScale = vQuakeHomeScale;
+        }
+    }
     AudioManager* audio = AudioManager::instance();
     if (audio && audio->isPlaySound(kRumble)) audio->_StopEffect(kRumble, 2.0f);
     eng::world().destroy(goGareki);
     goGareki.reset();
-    twTmp.reset();
 }
 
 void StgBase::chkQuakeText() {

@@ -134,6 +134,7 @@ void StgBase::setFileItemBtn() {
     sceneops::playSound("button");
     destroyZmItem();
     if (GameManager* gm = GC_GameManager.get()) chooseTab(*gm, false);
+    iFilePage = 0;
     setItemBox();
 }
 
@@ -141,6 +142,7 @@ void StgBase::setFileCharaBtn() {
     sceneops::playSound("button");
     destroyZmItem();
     if (GameManager* gm = GC_GameManager.get()) chooseTab(*gm, true);
+    iFilePage = 0;
     setCharaBox();
 }
 

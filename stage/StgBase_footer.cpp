@@ -142,7 +142,8 @@ void StgBase::closeFooterMenu(const eng::Args& strArrArgs) {
 void StgBase::setEndFooterMenu(const std::string& strFadeTime, const std::string& strQuestion,
                                const std::string& strDicNum) {
     if (bTalkingFlg) return;
-    const bool bPlainEnd = strFadeTime.empty() && strQuestion.empty() && !bScGoToResult && !bEndFooterMenuLock;
+    const bool bPlainEnd =
+        strFadeTime.empty() && strQuestion.empty() && !bScGoToResult && !bLeaving && !bEndFooterMenuLock;
     if (!bPlainEnd) return;
     if (bSearchModeTalking) {
         openFooterMenu(eng::Args{"Search", ""});

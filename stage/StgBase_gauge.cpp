@@ -60,7 +60,10 @@ void setFill(const eng::ObjRef& gauge, float f) {
 
 }  // namespace
 
-void StgBase::describeGauge(eng::ClassBuilder<StgBase>& b) { b.routine("scChkPower", &StgBase::scChkPower); }
+void StgBase::describeGauge(eng::ClassBuilder<StgBase>& b) {
+    b.routine("scChkPower", &StgBase::scChkPower);
+    b.routine("scChkKaifuku", &StgBase::scChkKaifuku);
+}
 
 // ---- Rounding ------------------------------------------------------------------------------
 
@@ -116,13 +119,16 @@ void StgBase::setSavePower() {
     pp->setPP(setPrefsJINMON(), setMarumeProccese(fillOf(gm->goEXP)));
 }
 
-// Written straight into the store: durable at the next save.
+// Saved at once, in one transaction: the refill of a lost or finished run must survive a
+// quit during the route's fade, or the next run would start from the drained gauge.
 void StgBase::allKaifukuJinmon() {
     const int chapter = chapterPlayed();
     AppManager* app = AppManager::instance();
     if (!app || !runOf(chapter)) return;
     const int n = chapter == 2 ? app->iChallengeJINMON2 : chapter == 3 ? app->iChallengeJINMON3 : app->iChallengeJINMON5;
-    for (int i = 0; i < n; ++i) eng::platform().prefs->setFloat(jinmonKey(chapter, stagePlayed() - i), 1.0f);
+    eng::PrefStore& prefs = *eng::platform().prefs;
+    for (int i = 0; i < n; ++i) prefs.setFloat(jinmonKey(chapter, stagePlayed() - i), 1.0f);
+    prefs.save();
 }
 
 // ---- Talk-end step, reservation and the loss -----------------------------------------------
@@ -167,6 +173,20 @@ void StgBase::setPowerDownReserve(const std::string& strValue) {
     if (!bChkPower) startRoutine("scChkPower");
 }
 
+bool StgBase::chkGaugeLossOnTap() {
+    if (!bGameOver) return false;
+    if (!bEndTypeFlg && setChkEndType()) {
+        bGameOver = false;
+        return true;
+    }
+    // Without a losing talk or a bad end to go to (chapter 1 after its losing talk, a stage
+    // outside a run) the tap goes on: holding it would leave the talk stuck for good.
+    if (!runOf(chapterPlayed())) return false;
+    bGameOver = false;
+    if (!bChkPower) startRoutine("scChkPower");
+    return true;
+}
+
 void StgBase::setChkPower() {
     GameManager* gm = GC_GameManager.get();
     if (bGameOver || !gm) return;
@@ -193,18 +213,22 @@ bool StgBase::setChkEndType() {
 eng::Routine StgBase::scChkPower() {
     const JinmonRun* run = runOf(chapterPlayed());
     if (!run) co_return;
+    if (!beginLeaving("scChkPower", runningRoutine())) co_return;
     bFileModeTalking = false;
     setAllNotActive(true);
     if (GameManager* gm = GC_GameManager.get()) show(gm->goTalkCommon, false);
     co_await eng::seconds(1);
     bChkPower = true;
-    startRoutine(scGoToEnding(run->chapter, run->badEndStage), "scGoToEnding");
+    handOverLeaving({"scGoToEnding"});
+    startRoutineWith("scGoToEnding", run->chapter, run->badEndStage);
 }
 
 eng::Routine StgBase::scChkKaifuku(int iChapter, int iNextStg) {
+    if (!beginLeaving("scChkKaifuku", runningRoutine())) co_return;
     setEffect(bGood2Effect ? "good2" : "good");
     co_await eng::seconds(2);
-    startRoutine(scGoToResult(iChapter, iNextStg), "scGoToResult");
+    handOverLeaving({"scGoToResult"});
+    startRoutineWith("scGoToResult", iChapter, iNextStg);
 }
 
 // ---- Settling a reserved drop (effect codes "good", "good2", "miss") -----------------------

@@ -146,6 +146,8 @@ void StgBase::describeItems(eng::ClassBuilder<StgBase>& b) {
     b.method("selectItem", &StgBase::selectItem);
     b.method("destroyZmItem", &StgBase::destroyZmItem);
     b.method("destroyZmItemTalk", &StgBase::destroyZmItemTalk);
+    b.method("setFilePageNext", &StgBase::setFilePageNext);
+    b.method("setFilePageBack", &StgBase::setFilePageBack);
 }
 
 void StgBase::cacheItemManager() { GC_ItemManager = eng::CompRef<ItemManager>(getComponent<ItemManager>()); }
@@ -218,18 +220,38 @@ void StgBase::setItem(const std::string& strIconName, int iIconNum) {
     goItem->localScale = {1, 1, 1};
 }
 
-void StgBase::setItemBox() {
+void StgBase::setItemBox() { fillFilePage(listStrItem); }
+
+void StgBase::setCharaBox() { fillFilePage(listStrChara); }
+
+void StgBase::fillFilePage(const std::vector<std::string>& listEntries) {
     // The panel may be hidden while it is rebuilt: hidden icons go too.
     MyMethod::setDestroyTag("ItemIcon");
     MyMethod::setDestroyTag("CharaIcon");
-    for (std::size_t i = 0; i < listStrItem.size(); ++i) setItem(listStrItem[i], int(i));
+    const int perPage = ItemManager::kIconPositions;
+    const int pages = std::max(1, (int(listEntries.size()) + perPage - 1) / perPage);
+    iFilePage = std::clamp(iFilePage, 0, pages - 1);
+    const std::size_t first = std::size_t(iFilePage * perPage);
+    for (std::size_t i = first; i < listEntries.size() && i < first + std::size_t(perPage); ++i)
+        setItem(listEntries[i], int(i - first));
+    GameManager* gm = GC_GameManager.get();
+    for (const char* button : {"pageNext", "pageBack"}) show(childOf(gm ? gm->goFileMenu : eng::ObjRef{}, button), pages > 1);
 }
 
-void StgBase::setCharaBox() {
-    MyMethod::setDestroyTag("ItemIcon");
-    MyMethod::setDestroyTag("CharaIcon");
-    for (std::size_t i = 0; i < listStrChara.size(); ++i) setItem(listStrChara[i], int(i));
+namespace {
+// The page `step` pages on from the shown one, round the end, on the tab shown.
+void turnFilePage(StgBase& s, int step) {
+    GameManager* gm = s.GC_GameManager.get();
+    const std::vector<std::string>& list = gm && gm->bFileMenuChara ? s.listStrChara : s.listStrItem;
+    const int pages = std::max(1, (int(list.size()) + ItemManager::kIconPositions - 1) / ItemManager::kIconPositions);
+    sceneops::playSound("pera");
+    s.iFilePage = ((s.iFilePage + step) % pages + pages) % pages;
+    s.fillFilePage(list);
 }
+}  // namespace
+
+void StgBase::setFilePageNext() { turnFilePage(*this, 1); }
+void StgBase::setFilePageBack() { turnFilePage(*this, -1); }
 
 void StgBase::setRemoveItemBox() {
     if (listStrItem.empty()) return;
@@ -291,6 +313,9 @@ void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
     const std::string item = strArrAtgs[0];
     GameManager* gm = GC_GameManager.get();
     ItemManager* im = GC_ItemManager.get();
+    // The zoom of another item, opened from the file, closes first: the gain shows its own
+    // zoom and caption, and the shared close button is bound to the gain alone.
+    if (gm && gm->bZmItemSelect) destroyZmItem();
     sceneops::playSound("get");
     if (!gm || !im) {
         eng::Log::write("item gain: no game manager or item manager; " + item + " not gained");
@@ -301,6 +326,7 @@ void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
     eng::ObjRef zoom = im->setZmItem(item);
     setZmItemText(item, zoom);
     listStrItem.push_back(item);
+    iFilePage = int(listStrItem.size() - 1) / ItemManager::kIconPositions;  // the page the new item is on
     strSelectItemName = item;
     if (bool* flag = itemGetFlag(item)) {
         if (item == "item21" && !*flag) {

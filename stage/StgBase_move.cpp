@@ -105,6 +105,9 @@ void StgBase::moveView(const eng::Args& strArrArgs) {
     }
     bMoveViewBtn = true;
     iNowBg = *view;
+    // The walk holds every tap until it ends: the menu's close button, or a second place,
+    // would otherwise build the view twice.
+    setAllNotActive(true);
     startRoutine("scMoveView", chkRetunMoveBtn(iNowBg));
 }
 
@@ -129,6 +132,8 @@ eng::Routine StgBase::scMoveView(eng::ObjRef goTarget) {
     }
     if (bSearchMenuOpen) closeFooterMenu(eng::Args{"Search", ""});
     isCloseMoveMenu(false);
+    // Before the view's hooks, which may block input for a talk of their own.
+    setAllNotActive(false);
     setObjBg();
     if (gm) {
         show(gm->goFooter, true);

@@ -59,12 +59,19 @@ std::string stageKey() {
     return std::to_string(app->iChallengeChapter) + "_" + std::to_string(app->iChallengeStgNum);
 }
 
-void openPage(const std::string& url) {
-    if (url.empty()) return;
+// False when there is no address or the system did not open it.
+bool openPage(const std::string& url) {
+    if (url.empty()) return false;
+    if (eng::NativeServices* native = eng::platform().native) return native->openUrl(url);
+    eng::Log::write("hints: no native services to open " + url);
+    return false;
+}
+
+// The player is told why nothing opened, and that the ticket is kept.
+void tellWalkthroughUnavailable() {
+    eng::Log::write("hints: no walkthrough page could be opened for this stage; no ticket used");
     if (eng::NativeServices* native = eng::platform().native)
-        native->openUrl(url);
-    else
-        eng::Log::write("hints: no native services to open " + url);
+        native->showDialog("Walkthrough", "The walkthrough page could not be opened. No ticket was used.", "OK", [] {});
 }
 
 std::string ticketText(const std::string& total) {
@@ -90,6 +97,7 @@ void StgBase::describePopups(eng::ClassBuilder<StgBase>& b) {
     b.method("showHintPopUp", &StgBase::showHintPopUp);
     b.method("closeHintPopUp", &StgBase::closeHintPopUp);
     b.routine("scShowMovie", &StgBase::scShowMovie);
+    b.routine("scShowTitle", &StgBase::scShowTitle);
     b.method("moveAppGetLinkHint", &StgBase::moveAppGetLinkHint);
     b.method("moveAppGetLinkAns", &StgBase::moveAppGetLinkAns);
 }
@@ -135,16 +143,19 @@ void StgBase::showHelpPopUp() {
     setMiddleObj("Common/Help", goHelp);
 }
 
+// Every help set starts at its first page, however the last one was left.
 void StgBase::showHelp() {
     playSound("button");
     if (GameManager* gm = GC_GameManager.get()) show(gm->goPopUpBack, true);
     destroy(goHelp);
+    iHelpCounter = 1;
     setBottomObj("Common/help5", goHelp);
 }
 
 void StgBase::showHelpFromSerch() {
     playSound("button");
     destroy(goHelp);
+    iHelpCounter = 1;
     setBottomObj("Common/help6", goHelp);
 }
 
@@ -152,6 +163,7 @@ void StgBase::closeHelp() {
     playSound("cancel");
     if (GameManager* gm = GC_GameManager.get()) show(gm->goPopUpBack, false);
     destroy(goHelp);
+    iHelpCounter = 1;
 }
 
 void StgBase::setNextHelp(const eng::Args& args) {
@@ -243,12 +255,14 @@ void StgBase::moveAppGetLinkHint() {
     destroy(goPopUp);
 }
 
+// A ticket is spent only for a walkthrough page that exists and was opened.
 void StgBase::moveAppGetLinkAns() {
-    if (!chkTicketNum()) {
+    if (storedInt("iNowTicketNo") <= 0 && storedInt("iStockTicketNo") <= 0) {
         destroy(goHintPopUp);
         return;
     }
-    openPage(hintpages::walkthroughAddress(stageKey()));
+    if (!openPage(hintpages::walkthroughAddress(stageKey()))) return tellWalkthroughUnavailable();
+    chkTicketNum();
     destroy(goPopUp);
 }
 

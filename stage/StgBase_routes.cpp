@@ -85,6 +85,9 @@ void sendFirstClear(const AppManager& app) {
 }  // namespace
 
 void StgBase::describeRoutes(eng::ClassBuilder<StgBase>& b) {
+    b.routine("scGoToResult", &StgBase::scGoToResult);
+    b.routine("scGoToEnding", &StgBase::scGoToEnding);
+    b.routine("scGoToStart", &StgBase::scGoToStart);
     b.routine("scGoToMyPage", &StgBase::scGoToMyPage);
     b.routine("scGoToGameOver", &StgBase::scGoToGameOver);
     b.routine("scMakeEnding", &StgBase::scMakeEnding);
@@ -111,6 +114,7 @@ void StgBase::showFadeOutPanel(float fFadeDuration) {
 }
 
 eng::Routine StgBase::scGoToResult(int iChapterNum, int iStgNum) {
+    if (!beginLeaving("scGoToResult", runningRoutine())) co_return;
     bScGoToResult = true;
     openRoute(true, kSceneDuration);
     co_await eng::seconds(0.5);
@@ -127,6 +131,7 @@ eng::Routine StgBase::scGoToResult(int iChapterNum, int iStgNum) {
 }
 
 eng::Routine StgBase::scGoToEnding(int iChapterNum, int iStgNum) {
+    if (!beginLeaving("scGoToEnding", runningRoutine())) co_return;
     AppManager* app = appFor("the ending route");
     if (!app) co_return;
     app->bEndingFlg = true;
@@ -141,13 +146,19 @@ eng::Routine StgBase::scGoToEnding(int iChapterNum, int iStgNum) {
     store("iPlayingGameContinue", 0);
     store("sNextChapter", std::to_string(iChapterNum));
     store("sNextStg", std::to_string(iStgNum));
-    setStgLockOpenSave(app->iChallengeChapter, app->iNextStgNum);
+    // The bad end of a lost interrogation opens the bad-end stage but records nothing as
+    // cleared: the stage was lost.
+    if (bChkPower)
+        markFlag(lockKey(app->iChallengeChapter), app->iNextStgNum);
+    else
+        setStgLockOpenSave(app->iChallengeChapter, app->iNextStgNum);
     store("sPlayingGameChapter", std::to_string(iChapterNum));
     store("sPlayingGameStg", std::to_string(iStgNum));
     moveTo("Game");
 }
 
 eng::Routine StgBase::scGoToStart(int iChapterNum, int iStgNum) {
+    if (!beginLeaving("scGoToStart", runningRoutine())) co_return;
     AppManager* app = appFor("the chapter-start route");
     if (!app) co_return;
     app->bScGoToStart = true;
@@ -168,6 +179,7 @@ eng::Routine StgBase::scGoToStart(int iChapterNum, int iStgNum) {
 }
 
 eng::Routine StgBase::scGoToMyPage() {
+    if (!beginLeaving("scGoToMyPage", runningRoutine())) co_return;
     AppManager* app = appFor("the way to the my page");
     if (!app) co_return;
     openRoute(true, 2);
@@ -181,6 +193,7 @@ eng::Routine StgBase::scGoToMyPage() {
 }
 
 eng::Routine StgBase::scGoToGameOver() {
+    if (!beginLeaving("scGoToGameOver", runningRoutine())) co_return;
     setButtonColorGray();
     allKaifukuJinmon();
     setAllNotActive(true);
@@ -192,6 +205,7 @@ eng::Routine StgBase::scGoToGameOver() {
 }
 
 eng::Routine StgBase::scMakeEnding(std::string strChapterNum) {
+    if (!beginLeaving("scMakeEnding", runningRoutine())) co_return;
     AppManager* app = appFor("the ending screen");
     if (!app) co_return;
     GameManager* gm = GC_GameManager.get();
@@ -211,11 +225,14 @@ eng::Routine StgBase::scMakeEnding(std::string strChapterNum) {
     }
     co_await eng::seconds(2);
 
+    // The panel stays until the player leaves it: by its Title control, or for the my page.
+    handOverLeaving({"scGoToTitle", "scGoToMyPage", "the menu's exit"});
     setAllNotActive(false);
     if (goEnding) show(goEnding->findChild("Title"), true);
 }
 
 void StgBase::setGoTitle() {
+    if (!mayLeaveBy("scGoToTitle")) return eng::Log::write("stage: the title route ignored; already leaving by " + strLeavingRoute);
     sceneops::playSound("button");
     if (AppManager* app = appFor("the title route")) {
         app->bEndingFlg = false;
@@ -225,6 +242,7 @@ void StgBase::setGoTitle() {
 }
 
 eng::Routine StgBase::scGoToTitle() {
+    if (!beginLeaving("scGoToTitle", runningRoutine())) co_return;
     setAllNotActive(true);
     showFadeOutPanel(kSceneDuration);
     co_await eng::seconds(4);
@@ -233,11 +251,13 @@ eng::Routine StgBase::scGoToTitle() {
 }
 
 void StgBase::nextScene(const eng::Args& strArry) {
+    if (!mayLeaveBy("scFadeIn")) return eng::Log::write("stage: nextScene ignored; already leaving by " + strLeavingRoute);
     sceneops::playSound("button");
     startRoutine("scFadeIn", strArry[0]);
 }
 
 eng::Routine StgBase::scFadeIn(std::string nextSceneName) {
+    if (!beginLeaving("scFadeIn", runningRoutine())) co_return;
     fadeMusicOut(1);
     showFadeOutPanel(2);
     co_await eng::seconds(4);
@@ -246,6 +266,7 @@ eng::Routine StgBase::scFadeIn(std::string nextSceneName) {
 }
 
 void StgBase::resetGame() {
+    if (!beginLeaving("resetGame")) return;
     setAllNotActive(true);
     showFadeOutPanel(kSceneDuration);
     moveTo("Game");  // the same stage: the application object still names it
@@ -276,12 +297,14 @@ int StgBase::chkStgCount(int iTargetNum) const {
 }
 
 void StgBase::chkSkipUseToEnd(int iChapter, int iNextStg) {
+    if (!beginLeaving("chkSkipUseToEnd")) return;
+    handOverLeaving({"scChkKaifuku", "scGoToResult"});
     bFileModeTalking = false;
     setAllNotActive(true);
     if (bQuestionAns && bPowerDownReserve)
-        startRoutine(scChkKaifuku(iChapter, iNextStg), "scChkKaifuku");
+        startRoutineWith("scChkKaifuku", iChapter, iNextStg);
     else
-        startRoutine(scGoToResult(iChapter, iNextStg), "scGoToResult");
+        startRoutineWith("scGoToResult", iChapter, iNextStg);
     setSavePower();
 }
 

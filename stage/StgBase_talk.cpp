@@ -46,6 +46,7 @@ void StgBase::describeTalkEngine(eng::ClassBuilder<StgBase>& b) {
     b.routine("scAutoFadeMoveTalk", &StgBase::scAutoFadeMoveTalk);
     b.routine("scMoveTalk", &StgBase::scMoveTalk);
     b.routine("scWaitTalk", &StgBase::scWaitTalk);
+    b.routine("scMoveAndTalk", &StgBase::scMoveAndTalk);
 }
 
 void StgBase::ctrlTalk(const eng::Args& strArrArg) {
@@ -63,6 +64,7 @@ void StgBase::ctrlTalk(const eng::Args& strArrArg) {
 void StgBase::refuseTalk(int iDicNo, int iTalkNo) {
     eng::Log::write("talk: the script has no talk " + std::to_string(iDicNo) + " row " + std::to_string(iTalkNo) +
                     "; nothing opens");
+    if (bLeaving) return;  // the route out keeps input blocked
     setAllNotActive(false);
     setButtonColorDefult();
 }
@@ -83,7 +85,8 @@ void StgBase::ctrlTalk(int iDicNo, int iTalkNo, bool bTypeWriterOn, bool bTalkFl
     GameManager* gm = GC_GameManager.get();
     if (gm) {
         show(gm->goMask, true);
-        show(gm->goAllNotActive, false);
+        // Once a route out has begun its blocker stays: no tap may reach the stage it leaves.
+        if (!bLeaving) show(gm->goAllNotActive, false);
         show(gm->goTalkCommon, true);
     }
     initTalk();
@@ -194,13 +197,7 @@ void StgBase::setNextTalk(const eng::Args& strArrArg) {
         }
         tt->fIntervalQ = tt->fNormalSpeedText;
     }
-    if (bGameOver) {
-        bGameOver = false;
-        if (!bEndTypeFlg && setChkEndType()) return;
-        if (bChkPower) return;
-        startRoutine("scChkPower");
-        return;
-    }
+    if (chkGaugeLossOnTap()) return;
     setNextTalkOpt(strArrArg);
     ctrlTalk(strArrArg);
 }

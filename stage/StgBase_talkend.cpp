@@ -21,6 +21,9 @@ void StgBase::setEndTalk(const eng::Args& strArrArg) {
         return;
     }
     if (tt) tt->fIntervalQ = tt->fNormalSpeedText;
+    // A "miss" in the effect column of this row may have emptied the gauge: the tap on the
+    // End row loses exactly as a tap on a Next row does, before the talk's end can lead on.
+    if (chkGaugeLossOnTap()) return;
     resetAllTalk();
     GameManager* gm = GC_GameManager.get();
     if (gm && gm->bZmItemSelect) destroyZmItem();
@@ -81,7 +84,8 @@ eng::Routine StgBase::scAutoFadeMoveTalk(eng::Args strArrArgs) {
     bAutoFadeMoveTalk = true;
     const std::string fade = strArrArgs[2], nextTalk = strArrArgs[3], view = strArrArgs[4];
     const std::string effect = strArrArgs[9];
-    if (fade.empty()) {
+    // A stage that is leaving moves to no view and opens no talk.
+    if (fade.empty() || bLeaving) {
         bAutoFadeMoveTalk = false;
         co_return;
     }
@@ -117,8 +121,9 @@ eng::Routine StgBase::scAutoFadeMoveTalk(eng::Args strArrArgs) {
     scAutoFadeMoveTalkOpt(*talk);
     co_await eng::seconds(seconds);
 
-    ctrlTalk(*talk, 0, true, true);
     bAutoFadeMoveTalk = false;
+    if (bLeaving) co_return;
+    ctrlTalk(*talk, 0, true, true);
 }
 
 eng::Routine StgBase::scMoveTalk(int iTalkNo) {

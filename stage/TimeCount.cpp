@@ -1,25 +1,18 @@
 #include "stage/TimeCount.h"
 
+#include <cmath>
 #include <cstdio>
 
-#include "engine/services/Clock.h"
-#include "engine/services/Platform.h"
-#include "engine/services/TimeZone.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 
 ENG_DEFINE_COMPONENT(TimeCount)
 
 void TimeCount::describe(eng::ClassBuilder<TimeCount>& b) { b.method("ButtonOnClick", &TimeCount::ButtonOnClick); }
 
-eng::SysSeconds TimeCount::now() {
-    const auto& p = eng::platform();
-    const eng::SysSeconds utc = p.clock ? p.clock->nowUtc() : eng::SysSeconds{};
-    return p.zone ? utc + p.zone->offsetAt(utc) : utc;
-}
-
 void TimeCount::start() {
     label = eng::CompRef<eng::Label>(getComponent<eng::Label>());
-    elapsed = now();
+    elapsed = 0;
     Initialize();
 }
 
@@ -33,17 +26,20 @@ void TimeCount::ButtonOnClick() {
         Initialize();
         return;
     }
-    startTime = now();
+    startTime = eng::world().time();
+    elapsed = 0;
     onClick = true;
 }
 
 // The hours field is the hour part of the duration: it wraps to 00 after a day.
 void TimeCount::update() {
-    const eng::SysSeconds t = now();
-    if (!onClick || t == elapsed) return;
-    const long long d = (t - startTime).count();
+    if (!onClick) return;
+    // The small margin keeps a whole second reached by summed frame steps from reading as
+    // one less.
+    const long long d = static_cast<long long>(std::floor(eng::world().time() - startTime + 1e-6));
+    if (d == elapsed) return;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld : %02lld : %02lld", d / 3600 % 24, d / 60 % 60, d % 60);
     if (eng::Label* l = label.get()) l->text = text;
-    elapsed = t;
+    elapsed = d;
 }

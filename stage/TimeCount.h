@@ -1,9 +1,10 @@
 #pragma once
 // A stopwatch label: ButtonOnClick starts it from zero or stops it back at "00 : 00 : 00";
-// while it runs the label shows the hours, minutes and seconds since the start, updated in
-// the frames where the local clock has moved on.
+// while it runs the label shows the hours, minutes and seconds since the start, rewritten in
+// the frames where a new second has begun. It counts game time, which only moves forward:
+// setting the wall clock back, or a change to or from daylight-saving time, never shows a
+// negative or jumping duration.
 #include "engine/scene/ClassBuilder.h"
-#include "engine/services/DateTime.h"
 
 namespace eng {
 class Label;
@@ -19,10 +20,7 @@ public:
     void ButtonOnClick();  // toggles
 
     eng::CompRef<eng::Label> label;
-    eng::SysSeconds startTime{};  // local wall time of the start
-    eng::SysSeconds elapsed{};    // local wall time of the last label update
+    double startTime = 0;    // game time of the start
+    long long elapsed = 0;   // whole seconds shown at the last label update
     bool onClick = false;
-
-private:
-    static eng::SysSeconds now();
 };

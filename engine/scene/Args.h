@@ -1,8 +1,10 @@
 #pragma once
 // The one string-array argument that button handlers and messages carry.
 // Reading past the end gives the empty text, so a short array never crashes a handler.
+#include <charconv>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -33,5 +35,22 @@ private:
     }
     std::vector<std::string> items_;
 };
+
+// Values packed as text for a routine of several parameters (read back by the routine's
+// registration): numbers in their shortest exact form, bools as "true" / "false".
+inline std::string argText(const std::string& s) { return s; }
+inline std::string argText(const char* s) { return s; }
+inline std::string argText(bool b) { return b ? "true" : "false"; }
+template <class N>
+    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
+std::string argText(N n) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, res.ptr);
+}
+template <class... A>
+Args packArgs(const A&... a) {
+    return Args(std::vector<std::string>{argText(a)...});
+}
 
 }  // namespace eng

@@ -6,8 +6,11 @@
 //       b.method("setMoveScene", &AppManager::setMoveSceneButton);
 //       b.routine("scFadeOut", &AppManager::scFadeOut);
 //   }
+#include <charconv>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Math.h"
 
 namespace eng {
@@ -39,6 +43,56 @@ std::remove_cvref_t<P> argAs(const Arg& a) {
     using D = std::remove_cvref_t<P>;
     if (auto* v = std::get_if<D>(&a)) return *v;
     return D{};
+}
+
+// One element of a packed argument list read as a parameter of a routine of several
+// parameters. False when the text does not read as that kind as a whole.
+template <class D>
+bool readPacked(const std::string& text, D& out) {
+    if constexpr (std::is_same_v<D, std::string>) {
+        out = text;
+        return true;
+    } else if constexpr (std::is_same_v<D, bool>) {
+        const bool yes = text == "true" || text == "True" || text == "1";
+        const bool no = text == "false" || text == "False" || text == "0";
+        if (yes || no) out = yes;
+        return yes || no;
+    } else if constexpr (std::is_same_v<D, int> || std::is_same_v<D, float>) {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return !text.empty() && ec == std::errc() && ptr == end;
+    } else {
+        static_assert(sizeof(D) == 0, "a routine of several parameters takes int, float, bool or string");
+    }
+}
+
+template <class D>
+const char* packedKindName() {
+    if constexpr (std::is_same_v<D, int>) return "an int";
+    else if constexpr (std::is_same_v<D, float>) return "a float";
+    else if constexpr (std::is_same_v<D, bool>) return "a bool";
+    else return "a string";
+}
+
+// Reads every element of a packed list into the parameters; logs the first that is missing
+// or of another kind.
+template <class... Ds>
+bool readAllPacked(const std::string& name, const Args& args, std::tuple<Ds...>& vals) {
+    if (args.size() != sizeof...(Ds)) {
+        Log::write("routine " + name + " takes " + std::to_string(sizeof...(Ds)) + " arguments, was given " +
+                   std::to_string(args.size()) + "; not started");
+        return false;
+    }
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        auto one = [&](std::size_t i, auto& out) {
+            using D = std::remove_cvref_t<decltype(out)>;
+            if (readPacked(args[i], out)) return true;
+            Log::write("routine " + name + ": argument " + std::to_string(i + 1) + " \"" + args[i] + "\" is not " +
+                       packedKindName<D>() + "; not started");
+            return false;
+        };
+        return (one(I, std::get<I>(vals)) && ...);
+    }(std::index_sequence_for<Ds...>{});
 }
 
 template <class>
@@ -152,6 +206,27 @@ public:
         m.isRoutine = true;
         m.param = detail::argKind<P>();
         m.routine = [fn](Component& c, const Arg& a) { return (static_cast<T&>(c).*fn)(detail::argAs<P>(a)); };
+        ci_.members[name].push_back(std::move(m));
+    }
+
+    // A routine of two or more parameters. Started by name with its arguments packed into one
+    // string array (Component::startRoutineWith does the packing), each element read back as
+    // its parameter's kind; a missing element or one of another kind refuses the start with a
+    // log line naming the argument and the kind it needs.
+    template <class C, class P1, class P2, class... Ps>
+    void routine(const std::string& name, Routine (C::*fn)(P1, P2, Ps...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        static_assert(!std::is_reference_v<P1> && !std::is_reference_v<P2> && (!std::is_reference_v<Ps> && ...),
+                      "routines take their arguments by value");
+        Member m;
+        m.isRoutine = true;
+        m.param = ArgKind::Args;
+        m.routine = [fn, name](Component& c, const Arg& a) -> Routine {
+            std::tuple<std::remove_cvref_t<P1>, std::remove_cvref_t<P2>, std::remove_cvref_t<Ps>...> vals;
+            const Args* packed = std::get_if<Args>(&a);
+            if (!detail::readAllPacked(name, packed ? *packed : Args{}, vals)) return Routine{};
+            return std::apply([&](auto&... v) { return (static_cast<T&>(c).*fn)(v...); }, vals);
+        };
         ci_.members[name].push_back(std::move(m));
     }
 

@@ -18,6 +18,18 @@ ArgKind argKindOf(const Arg& a) {
     }
 }
 
+const char* argKindName(ArgKind k) {
+    switch (k) {
+        case ArgKind::Int: return "an int";
+        case ArgKind::Float: return "a float";
+        case ArgKind::Bool: return "a bool";
+        case ArgKind::String: return "a string";
+        case ArgKind::Args: return "a string array";
+        case ArgKind::Object: return "an object";
+        default: return "no argument";
+    }
+}
+
 const std::vector<Member>* ClassInfo::findMembers(const std::string& n) const {
     for (const ClassInfo* c = this; c; c = c->base) {
         auto it = c->members.find(n);

@@ -24,6 +24,7 @@ class Routine;
 using Arg = std::variant<std::monostate, int, float, bool, std::string, Args, ObjRef>;
 enum class ArgKind { None, Int, Float, Bool, String, Args, Object };
 ArgKind argKindOf(const Arg& a);
+const char* argKindName(ArgKind k);  // "no argument", "an int", ... for log lines
 
 struct Member {
     ArgKind param = ArgKind::None;

@@ -42,6 +42,13 @@ RoutineHandle Component::startRoutine(Routine r, std::string name) {
 void Component::stopRoutine(const std::string& name) { World::current().stopRoutines(*this, &name); }
 void Component::stopRoutine(RoutineHandle h) { World::current().stopRoutine(h); }
 void Component::stopAllRoutines() { World::current().stopRoutines(*this, nullptr); }
+void Component::stopAllRoutinesExcept(RoutineHandle keep) { World::current().stopRoutinesExcept(*this, keep); }
+
+RoutineHandle Component::runningRoutine() const {
+    World& w = World::current();
+    RoutineHandle h = w.currentRoutine();
+    return h && w.routineOwner(h) == this ? h : RoutineHandle{};
+}
 
 void Component::invoke(const std::string& name, double seconds) {
     World::current().invoke(*this, name, seconds, -1);

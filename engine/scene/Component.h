@@ -48,9 +48,20 @@ public:
     // Timed routines of this component.
     RoutineHandle startRoutine(const std::string& name, Arg arg = {});
     RoutineHandle startRoutine(Routine r, std::string name = {});
+    // A routine of several parameters by name: startRoutineWith("scGoToResult", 2, 5). The
+    // name is looked up like any routine (the object's class first), so a derived class's
+    // routine of that name, registered in its own table, replaces the base's.
+    template <class... A>
+    RoutineHandle startRoutineWith(const std::string& name, const A&... a) {
+        static_assert(sizeof...(A) >= 2, "a routine of one argument: startRoutine(name, value)");
+        return startRoutine(name, Arg(packArgs(a...)));
+    }
     void stopRoutine(const std::string& name);
     void stopRoutine(RoutineHandle h);
     void stopAllRoutines();
+    void stopAllRoutinesExcept(RoutineHandle keep);
+    // The routine of this component whose step is running now (innermost), or none.
+    RoutineHandle runningRoutine() const;
 
     // Delayed calls by name to members of this component that take no argument.
     void invoke(const std::string& name, double seconds);

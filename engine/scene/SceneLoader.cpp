@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -12,7 +13,12 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
+// Bounds on what one file may make, so a hostile or broken pack is refused with a message
+// instead of exhausting the stack or the memory. The bundled pack stays far below them.
+constexpr std::size_t kMaxTemplateNesting = 16;  // template files open inside each other
+constexpr int kMaxDepth = 64;                     // object levels of one tree, nested templates included
+constexpr std::size_t kMaxObjects = 10000;        // objects one scene or instantiation makes
+constexpr int kMaxJsonDepth = 4 * kMaxDepth;      // brackets inside one file
 
 struct PendingRef {
     std::vector<int> objPath;  // the object holding the component
@@ -25,15 +31,6 @@ struct PendingRef {
 std::string basename(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-Vec3 vec3(const json& j, const std::string& place, Vec3 fallback) {
-    if (j.is_number()) return {0, 0, j.get<float>()};
-    if (!j.is_array() || j.size() < 2 || j.size() > 3)
-        throw LoadError(place + ": two or three numbers are expected");
-    for (auto& e : j)
-        if (!e.is_number()) throw LoadError(place + ": two or three numbers are expected");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
 }
 
 ProtoObject& at(std::vector<ProtoObject>& roots, const std::vector<int>& path) {
@@ -69,83 +66,115 @@ public:
             const auto& roots = j["roots"];
             tree->roots.resize(roots.size());
             for (std::size_t i = 0; i < roots.size(); ++i)
-                object(roots[i], tree->roots[i], {static_cast<int>(i)}, "");
+                object(roots[i], tree->roots[i], {static_cast<int>(i)}, 1);
         } else {
             tree->roots.resize(1);
-            object(j, tree->roots[0], {0}, "");
+            object(j, tree->roots[0], {0}, 1);
         }
         for (auto& p : pending_) wire(*tree, p);
+        tree->objects = objects_;
+        tree->depth = depth_;
         return tree;
     }
 
 private:
-    void object(const json& j, ProtoObject& out, const std::vector<int>& path, const std::string& parentPlace) {
-        if (!j.is_object()) throw LoadError(file_ + ": " + (parentPlace.empty() ? "root" : parentPlace) + ": an object is expected");
+    // The message names the file and the place; it is only put together when refusing.
+    [[noreturn]] void failAt(const std::string& suffix, const std::string& what) const {
+        throw LoadError(file_ + ": " + (place_.empty() ? std::string("root") : place_) + suffix + ": " + what);
+    }
+    [[noreturn]] void fail(const std::string& what) const { failAt("", what); }
+
+    Vec3 vec3(const json& j, const char* key, Vec3 fallback) const {
+        if (j.is_number()) return {0, 0, j.get<float>()};
+        bool ok = j.is_array() && j.size() >= 2 && j.size() <= 3;
+        for (std::size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+        if (!ok) failAt(key, "two or three numbers are expected");
+        return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
+    }
+
+    // Counts the objects and levels of the tree, nested templates included, and refuses past
+    // the bounds before anything is copied.
+    void count(std::size_t objects, int depth) {
+        if (depth > kMaxDepth) fail("objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
+        if (objects > kMaxObjects - objects_)
+            fail("makes more than " + std::to_string(kMaxObjects) + " objects");
+        objects_ += objects;
+        depth_ = std::max(depth_, depth);
+    }
+
+    void nestTemplate(const json& t, ProtoObject& out, const std::vector<int>& path, int depth) {
+        if (!t.is_string()) fail("\"template\" must be a path");
+        std::string tpl = t.get<std::string>();
+        auto nested = w_.loader().templateTree(tpl);
+        count(nested->objects - 1, depth + nested->depth - 1);  // this object is the template's root
+        out = nested->roots[0];
+        out.name = basename(tpl);
+        rebase(out, path);
+    }
+
+    void object(const json& j, ProtoObject& out, const std::vector<int>& path, int depth) {
+        if (!j.is_object()) fail("an object is expected");
+        count(1, depth);
         static const std::set<std::string> keys{"name", "tag", "active", "position", "scale", "rotation",
                                                 "template", "components", "children"};
         std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-        if (j.contains("template")) {
-            if (!j["template"].is_string()) throw LoadError(file_ + ": " + parentPlace + ": \"template\" must be a path");
-            std::string tpl = j["template"].get<std::string>();
-            if (depth_ >= kMaxTemplateDepth) throw LoadError(file_ + ": templates nest too deep at " + tpl);
-            auto nested = w_.loader().templateTree(tpl);
-            out = nested->roots[0];
-            out.name = basename(tpl);
-            rebase(out, path);
-        }
+        if (j.contains("template")) nestTemplate(j["template"], out, path, depth);
         if (!name.empty()) out.name = name;
-        std::string place = parentPlace.empty() ? out.name : parentPlace + "/" + out.name;
+        // One place string for the whole walk, grown and cut back level by level.
+        std::size_t outer = place_.size();
+        place_ += (place_.empty() ? "" : "/") + out.name;
         for (auto& [k, v] : j.items())
-            if (!keys.count(k)) throw LoadError(file_ + ": " + place + ": unknown key \"" + k + "\"");
+            if (!keys.count(k)) fail("unknown key \"" + k + "\"");
         try {
             if (j.contains("tag")) out.tag = j["tag"].get<std::string>();
             if (j.contains("active")) out.active = j["active"].get<bool>();
         } catch (const json::exception&) {
-            throw LoadError(file_ + ": " + place + ": bad \"tag\" or \"active\"");
+            fail("bad \"tag\" or \"active\"");
         }
-        if (j.contains("position")) out.position = vec3(j["position"], file_ + ": " + place + ".position", {});
-        if (j.contains("scale")) out.scale = vec3(j["scale"], file_ + ": " + place + ".scale", {1, 1, 1});
-        if (j.contains("rotation")) out.rotation = vec3(j["rotation"], file_ + ": " + place + ".rotation", {});
-        if (j.contains("components")) components(j["components"], out, path, place);
+        if (j.contains("position")) out.position = vec3(j["position"], ".position", {});
+        if (j.contains("scale")) out.scale = vec3(j["scale"], ".scale", {1, 1, 1});
+        if (j.contains("rotation")) out.rotation = vec3(j["rotation"], ".rotation", {});
+        if (j.contains("components")) components(j["components"], out, path);
         if (j.contains("children")) {
-            if (!j["children"].is_array()) throw LoadError(file_ + ": " + place + ": \"children\" must be a list");
+            if (!j["children"].is_array()) fail("\"children\" must be a list");
             for (auto& c : j["children"]) {
                 auto childPath = path;
                 childPath.push_back(static_cast<int>(out.children.size()));
                 out.children.emplace_back();
-                object(c, out.children.back(), childPath, place);
+                object(c, out.children.back(), childPath, depth + 1);
             }
         }
+        place_.resize(outer);
     }
 
-    void components(const json& list, ProtoObject& out, const std::vector<int>& path, const std::string& place) {
-        if (!list.is_array()) throw LoadError(file_ + ": " + place + ": \"components\" must be a list");
+    void components(const json& list, ProtoObject& out, const std::vector<int>& path) {
+        if (!list.is_array()) fail("\"components\" must be a list");
         for (auto& cj : list) {
             if (!cj.is_object() || !cj.contains("class") || !cj["class"].is_string())
-                throw LoadError(file_ + ": " + place + ": a component needs a \"class\"");
+                fail("a component needs a \"class\"");
             std::string cname = cj["class"].get<std::string>();
-            std::string cplace = place + " (" + cname + ")";
+            std::string at = " (" + cname + ")";
             const ClassInfo* cls = ClassRegistry::find(cname);
-            if (!cls) throw LoadError(file_ + ": " + cplace + ": unknown component class \"" + cname + "\"");
-            if (!cls->factory) throw LoadError(file_ + ": " + cplace + ": class \"" + cname + "\" cannot be created");
+            if (!cls) failAt(at, "unknown component class \"" + cname + "\"");
+            if (!cls->factory) failAt(at, "class \"" + cname + "\" cannot be created");
             ProtoComponent pc;
             pc.cls = cls;
             std::size_t index = out.components.size();
             for (auto& [k, v] : cj.items()) {
                 if (k == "class") continue;
                 if (k == "enabled") {
-                    if (!v.is_boolean()) throw LoadError(file_ + ": " + cplace + ".enabled: true or false is expected");
+                    if (!v.is_boolean()) failAt(at + ".enabled", "true or false is expected");
                     pc.enabled = v.get<bool>();
                     continue;
                 }
                 const FieldInfo* f = cls->findField(k);
-                if (!f) throw LoadError(file_ + ": " + cplace + ": unknown field \"" + k + "\"");
+                if (!f) failAt(at, "unknown field \"" + k + "\"");
                 if (f->isReference) {
-                    pending_.push_back({path, index, f, v, cplace + "." + k});
+                    pending_.push_back({path, index, f, v, place_ + at + "." + k});
                     continue;
                 }
                 std::string problem = f->check(v);
-                if (!problem.empty()) throw LoadError(file_ + ": " + cplace + "." + k + ": " + problem);
+                if (!problem.empty()) failAt(at + "." + k, problem);
                 pc.values.emplace_back(f, v);
             }
             out.components.push_back(std::move(pc));
@@ -214,6 +243,8 @@ private:
     World& w_;
     std::string file_;
     bool isScene_;
+    std::string place_;
+    std::size_t objects_ = 0;
     int depth_ = 0;
     std::vector<PendingRef> pending_;
 };
@@ -234,10 +265,18 @@ std::shared_ptr<const ProtoTree> SceneLoader::load(const std::string& resourcePa
     if (it != cache_.end()) return it->second;
     auto text = world_.resources().readBytes(resourcePath, ResourceKind::Json);
     if (!text) throw LoadError(resourcePath + ".json: no such resource");
-    json j = json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    json j = json::parse(
+        *text, [&](int depth, json::parse_event_t, json&) { return !(tooDeep = tooDeep || depth > kMaxJsonDepth); },
+        false);
+    if (tooDeep) throw LoadError(resourcePath + ".json: nested more than " + std::to_string(kMaxJsonDepth) + " deep");
     if (j.is_discarded()) throw LoadError(resourcePath + ".json: not valid JSON");
-    // Guard against a template that contains itself.
-    if (!loading_.insert(resourcePath).second) throw LoadError(resourcePath + ".json: contains itself");
+    // Guard against a template that contains itself, and against endless chains of them.
+    if (loading_.count(resourcePath)) throw LoadError(resourcePath + ".json: contains itself");
+    if (loading_.size() >= kMaxTemplateNesting)
+        throw LoadError(resourcePath + ".json: templates nest more than " + std::to_string(kMaxTemplateNesting) +
+                        " files deep");
+    loading_.insert(resourcePath);
     std::shared_ptr<const ProtoTree> tree;
     try {
         tree = parse(world_, resourcePath + ".json", j, isScene);
@@ -333,7 +372,8 @@ bool SceneLoader::canBuildScene(const std::string& name) {
         sceneTree(name);
         return true;
     } catch (const LoadError& e) {
-        Log::write(std::string("scene refused, the current one stays: ") + e.what());
+        refusal_ = e.what();
+        Log::write("scene refused, the current one stays: " + refusal_);
         return false;
     }
 }
@@ -344,7 +384,8 @@ bool SceneLoader::buildScene(const std::string& name) {
         build(*tree, {}, "");
         return true;
     } catch (const LoadError& e) {
-        Log::write(std::string("scene refused: ") + e.what());
+        refusal_ = e.what();
+        Log::write("scene refused: " + refusal_);
         return false;
     }
 }

@@ -60,6 +60,8 @@ struct ProtoObject {
 struct ProtoTree {
     std::string file;
     std::vector<ProtoObject> roots;
+    std::size_t objects = 0;  // every object of the tree, nested templates included
+    int depth = 0;            // levels of objects, a root alone is 1
 };
 
 class SceneLoader {
@@ -77,6 +79,8 @@ public:
     // Builds a parsed tree's roots under `parent` (or as roots); returns them.
     std::vector<ObjRef> build(const ProtoTree& tree, ObjRef parent, const std::string& rootName);
     bool buildScene(const std::string& name);
+    // Why the last refused scene was refused.
+    const std::string& lastRefusal() const { return refusal_; }
     // Whether the scene's file exists and parses (cached for the build); logs why not.
     bool canBuildScene(const std::string& name);
     void clearCache() { cache_.clear(); }
@@ -90,6 +94,7 @@ private:
     World& world_;
     std::map<std::string, std::shared_ptr<const ProtoTree>> cache_;
     std::set<std::string> loading_;
+    std::string refusal_;
 };
 
 }  // namespace eng

@@ -327,7 +327,16 @@ bool World::loadSceneNow(const std::string& name) {
     releaseGraveyard();
     activeScene_ = name;
     Log::trace("scene " + name);
-    return loader_->buildScene(name);
+    if (loader_->buildScene(name)) return true;
+    // Everything else is gone already: without this scene there is nothing left to play.
+    fail("the scene " + name + " could not be loaded (" + loader_->lastRefusal() + ")");
+    return false;
+}
+
+void World::fail(const std::string& why) {
+    Log::write("cannot go on: " + why);
+    if (failure_.empty()) failure_ = why;
+    quitRequested_ = true;
 }
 
 // ---------------------------------------------------------------- messages
@@ -348,7 +357,8 @@ bool World::callMember(Component& c, const std::string& name, const Arg& arg) {
         for (auto& m : *members)
             if (m.param == ArgKind::None) { pick = &m; break; }
     if (!pick) {
-        Log::write("member " + c.info().name + "." + name + " does not take this argument");
+        Log::write("member " + c.info().name + "." + name + " takes " + argKindName(members->front().param) +
+                   ", was given " + argKindName(kind));
         return true;
     }
     Arg actual = (kind == ArgKind::None && pick->param == ArgKind::Args) ? Arg(Args{}) : arg;
@@ -405,6 +415,21 @@ RoutineHandle World::startRoutine(Component& owner, Routine r, std::string name)
     return RoutineHandle{ref.id};
 }
 
+namespace {
+// Why a routine started by name did not start: no such name, a name that is no routine, or a
+// routine that takes another kind of argument than the one given.
+std::string refusedRoutineLine(const std::string& cls, const std::string& name, const std::vector<Member>* members,
+                               ArgKind given) {
+    const Member* routine = nullptr;
+    if (members)
+        for (auto& m : *members)
+            if (m.isRoutine) { routine = &m; break; }
+    if (!routine) return "routine " + name + " not found on " + cls;
+    return "routine " + cls + "." + name + " takes " + argKindName(routine->param) + ", was given " +
+           argKindName(given) + "; not started";
+}
+}  // namespace
+
 RoutineHandle World::startRoutineByName(Component& owner, const std::string& name, const Arg& arg) {
     const auto* members = owner.info().findMembers(name);
     const Member* pick = nullptr;
@@ -417,7 +442,7 @@ RoutineHandle World::startRoutineByName(Component& owner, const std::string& nam
                 if (m.isRoutine && (m.param == ArgKind::None || kind == ArgKind::None)) { pick = &m; break; }
     }
     if (!pick) {
-        Log::write("routine " + name + " not found on " + owner.info().name);
+        Log::write(refusedRoutineLine(owner.info().name, name, members, argKindOf(arg)));
         return {};
     }
     auto* o = owner.owner_.get();
@@ -433,7 +458,9 @@ void World::resumeRoutine(RoutineRec& r) {
     // stays valid while the step runs, whatever the step starts or stops.
     r.running = true;
     r.h.promise().wait = {};
+    runningRoutines_.push_back(r.id);
     r.h.resume();
+    runningRoutines_.pop_back();
     r.running = false;
     if (r.h.done() || r.dead) killRoutine(r);
     else r.h.promise().wait.afterFrame = frame_;
@@ -456,6 +483,24 @@ void World::stopRoutines(Component& owner, const std::string* name) {
         if (name && r.name != *name) continue;
         killRoutine(r);
     }
+}
+
+void World::stopRoutinesExcept(Component& owner, RoutineHandle keep) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        auto& r = *routines_[i];
+        if (r.dead || r.owner != &owner || r.id == keep.id) continue;
+        killRoutine(r);
+    }
+}
+
+RoutineHandle World::currentRoutine() const {
+    return runningRoutines_.empty() ? RoutineHandle{} : RoutineHandle{runningRoutines_.back()};
+}
+
+const Component* World::routineOwner(RoutineHandle h) const {
+    for (auto& r : routines_)
+        if (r->id == h.id && !r->dead) return r->owner;
+    return nullptr;
 }
 
 void World::stopRoutine(RoutineHandle h) {

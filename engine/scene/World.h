@@ -92,6 +92,10 @@ public:
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // The game cannot go on (a table it needs is missing, a scene was refused): quits, and the
+    // program tells what is missing and ends with a failure code. The first reason is kept.
+    void fail(const std::string& why);
+    const std::string& failure() const { return failure_; }
 
     // Routines (used by Component).
     RoutineHandle startRoutine(Component& owner, Routine r, std::string name);
@@ -99,6 +103,11 @@ public:
     void stopRoutines(Component& owner, const std::string* name);
     void stopRoutine(RoutineHandle h);
     bool routineRunning(std::uint64_t id) const;
+    // The routine whose step is running innermost, or none outside every routine step.
+    RoutineHandle currentRoutine() const;
+    const Component* routineOwner(RoutineHandle h) const;  // null when it is not running
+    // Stops the component's routines except `keep` (a routine stopping the others from its step).
+    void stopRoutinesExcept(Component& owner, RoutineHandle keep);
     std::size_t runningRoutineCount() const;
 
     // Delayed calls (used by Component).
@@ -156,6 +165,7 @@ private:
     std::vector<std::unique_ptr<RoutineRec>> routines_;  // start order
     std::vector<RoutineRec*> routineSnapshot_;
     std::uint64_t nextRoutineId_ = 1;
+    std::vector<std::uint64_t> runningRoutines_;  // routines whose step is on the stack, innermost last
     std::vector<std::unique_ptr<InvokeRec>> invokes_;
     std::uint64_t nextInvokeSeq_ = 1;
 
@@ -172,6 +182,7 @@ private:
     int nextFrameHook_ = 1;
     bool runningHooks_ = false;
     bool quitRequested_ = false;
+    std::string failure_;
     World* previous_ = nullptr;
 };
 

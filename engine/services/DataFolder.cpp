@@ -1,7 +1,11 @@
 #include "engine/services/DataFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 #include <system_error>
 
 #include "engine/scene/Log.h"
@@ -9,20 +13,44 @@
 namespace eng {
 namespace fs = std::filesystem;
 
+namespace {
+
+bool usable(const char* dir) { return dir && *dir && fs::path(dir).is_absolute(); }
+
+// The home folder the user database gives for this user; empty when it has none.
+std::string accountHome() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? std::size_t(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return found->pw_dir;
+}
+
+}  // namespace
+
 fs::path DataFolder::locate(const std::optional<fs::path>& override, const char* xdgDataHome,
-                            const char* home) {
+                            const char* home, const char* accountHome) {
     if (override && !override->empty()) return *override;
-    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute())
-        return fs::path(xdgDataHome) / "casefile";
-    fs::path base = (home && *home) ? fs::path(home) : fs::temp_directory_path();
-    return base / ".local" / "share" / "casefile";
+    if (usable(xdgDataHome)) return fs::path(xdgDataHome) / "casefile";
+    // Saves never go to a shared temporary folder, where other users could read or replace them.
+    const char* base = usable(home) ? home : usable(accountHome) ? accountHome : nullptr;
+    if (!base) return {};
+    return fs::path(base) / ".local" / "share" / "casefile";
 }
 
 DataFolder DataFolder::fromEnvironment(const std::optional<fs::path>& override) {
-    return DataFolder(locate(override, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    std::string account = accountHome();
+    return DataFolder(locate(override, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), account.c_str()));
 }
 
 bool DataFolder::ensure() const {
+    if (dir_.empty()) {
+        Log::write("data folder: no home folder is known (HOME and XDG_DATA_HOME are unset and the user "
+                   "database has none); give one with --data-dir");
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec || !fs::is_directory(dir_)) {

@@ -13,9 +13,12 @@ public:
     explicit DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     // The override (the command line's --data-dir) when given, else $XDG_DATA_HOME/casefile,
-    // else $HOME/.local/share/casefile. Relative XDG values are ignored, as the XDG rules say.
+    // else <home>/.local/share/casefile with $HOME, or the user database's home folder when
+    // HOME is unset. Relative values are ignored, as the XDG rules say. Empty when no home
+    // folder is known: the caller refuses to start rather than save into a shared folder.
     static std::filesystem::path locate(const std::optional<std::filesystem::path>& override,
-                                        const char* xdgDataHome, const char* home);
+                                        const char* xdgDataHome, const char* home,
+                                        const char* accountHome = nullptr);
     static DataFolder fromEnvironment(const std::optional<std::filesystem::path>& override);
 
     const std::filesystem::path& path() const { return dir_; }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/scene/Log.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/UrlCheck.h"
 
 namespace eng {
@@ -24,9 +25,9 @@ fs::path NativeServices::share(const std::string& text, const fs::path& picture)
         fs::path dir = shareFolder();
         fs::create_directories(dir, ec);
         saved = dir / picture.filename();
-        if (!fs::equivalent(picture, saved, ec)) fs::copy_file(picture, saved, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            Log::write("share: cannot save " + picture.string() + ": " + ec.message());
+        std::string error;
+        if (!fs::equivalent(picture, saved, ec) && !AtomicFile::copy(picture, saved, error)) {
+            Log::write("share: cannot save " + picture.string() + ": " + error);
             saved.clear();
         }
     }

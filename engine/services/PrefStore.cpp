@@ -41,6 +41,17 @@ void PrefStore::deleteAll() {
     changes_.clearAll = true;
 }
 
+void PrefStore::setNotice(const std::string& text) {
+    notice_ = noticeTaken_ || notice_.empty() ? text : notice_ + "\n" + text;
+    noticeTaken_ = false;
+}
+
+std::string PrefStore::takeNotice() {
+    if (noticeTaken_) return {};
+    noticeTaken_ = true;
+    return notice_;
+}
+
 bool PrefStore::save() {
     if (changes_.empty()) return true;
     if (!commit(changes_)) return false;

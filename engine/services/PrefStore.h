@@ -46,15 +46,19 @@ public:
     bool save();
     bool hasUnsavedChanges() const { return !changes_.empty(); }
 
-    // A message for the player when the store could not be used as found (empty otherwise).
+    // A message for the player when the store could not be used as found, or when saving
+    // fails (empty otherwise).
     const std::string& notice() const { return notice_; }
+    // The notice once, for telling the player: empty until something new has been noticed.
+    std::string takeNotice();
 
 protected:
     // Writes the changes durably, all or nothing.
     virtual bool commit(const PrefChanges& changes) = 0;
     // Fills the in-memory values from the backend, without marking anything changed.
     void loadValue(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
-    void setNotice(std::string text) { notice_ = std::move(text); }
+    // Adds to a notice the player has not been told yet, or starts a new one.
+    void setNotice(const std::string& text);
 
 private:
     void set(const std::string& key, PrefValue value);
@@ -64,6 +68,7 @@ private:
     std::map<std::string, PrefValue> values_;
     PrefChanges changes_;
     std::string notice_;
+    bool noticeTaken_ = false;
 };
 
 // The headless store: nothing outlives the object.

@@ -23,25 +23,7 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL CHECK(kind IN ('int','float','string')),"
     " value NOT NULL) WITHOUT ROWID";
 
-bool exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
-    char* msg = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK && error) *error = std::string(sql) + ": " + (msg ? msg : "?");
-    sqlite3_free(msg);
-    return rc == SQLITE_OK;
-}
-
-// Runs a one-row pragma and returns its text, or empty on failure.
-std::string pragmaText(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    std::string out;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        auto* t = sqlite3_column_text(st, 0);
-        if (t) out = reinterpret_cast<const char*>(t);
-    }
-    sqlite3_finalize(st);
-    return out;
-}
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void bindText(sqlite3_stmt* st, int index, const std::string& s) {
     sqlite3_bind_text(st, index, s.data(), int(s.size()), SQLITE_TRANSIENT);
@@ -85,13 +67,6 @@ std::optional<PrefValue> readValue(sqlite3_stmt* st) {
     return std::nullopt;
 }
 
-bool isBusy(sqlite3* db, std::string& error) {
-    int code = sqlite3_errcode(db);
-    if (code != SQLITE_BUSY && code != SQLITE_LOCKED) return false;
-    error = sqlite3_errmsg(db);
-    return true;
-}
-
 // Renames without ever replacing an existing file.
 bool renameNoReplace(const fs::path& from, const fs::path& to) {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
@@ -107,93 +82,116 @@ bool anyExists(const fs::path& base) {
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(fs::path file) : file_(std::move(file)) {
-    std::string error;
-    OpenResult r = inspect(error);
-    if (r == OpenResult::Busy) {
-        setNotice("The save data is in use by another copy of the game; changes made now will "
-                  "not be kept.");
-        Log::write("prefs: " + file_.string() + " is locked (" + error + "); keeping values in memory");
-        return;
-    }
-    if (r == OpenResult::Unreadable) {
-        moveAside(error);
+    StoreError found = inspect();
+    if (found.damaged()) {
+        moveAside(found);
         std::error_code ec;
-        if (fs::exists(file_, ec)) return;  // not moved: the unreadable file is never written to
+        untouchable_ = fs::exists(fs::symlink_status(file_, ec));  // not moved: never written to
+    } else if (found.failed()) {
+        untouchable_ = true;
+        setNotice("Your saved data cannot be read right now: " + found.plainWords() +
+                  ". It is left untouched for the next start; progress made in this session cannot be saved.");
+        Log::write("prefs: cannot read " + file_.string() + " (" + found.detail() + "); leaving it untouched");
     }
-    if (!open(error)) {
+    if (untouchable_) return;
+    StoreError opened = open();
+    if (opened.failed()) {
         closeDb();
-        if (notice().empty())
-            setNotice("The save data cannot be written (" + error + "); changes made now will not be kept.");
-        Log::write("prefs: cannot write " + file_.string() + ": " + error);
+        saveFailed(opened);
     }
+    waitMs_ = kSaveWaitMs;
+    if (db_) sqlite3_busy_timeout(db_, waitMs_);
 }
 
 SqlitePrefStore::~SqlitePrefStore() { close(); }
 
 void SqlitePrefStore::close() {
-    if (!db_) return;
+    if (closed_) return;
+    // Quitting is the last chance to keep what is pending: wait longer, and try at once.
+    waitMs_ = kQuitWaitMs;
+    if (db_) sqlite3_busy_timeout(db_, waitMs_);
+    nextTry_ = {};
     save();
     closeDb();
+    closed_ = true;
+}
+
+StoreError SqlitePrefStore::queryOne(const char* sql, std::string& out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    StoreError e;
+    if (rc == SQLITE_ROW) {
+        auto* t = sqlite3_column_text(st, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+        e = StoreError::of(db_, rc);
+    }
+    sqlite3_finalize(st);
+    return e;
 }
 
 // Reads an existing file without writing to it: a read-only connection leaves the file and
 // its journal exactly as found (a writable one would delete a stale journal on closing).
-SqlitePrefStore::OpenResult SqlitePrefStore::inspect(std::string& error) {
+StoreError SqlitePrefStore::inspect() {
     std::error_code ec;
-    if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return OpenResult::Ok;
-    OpenResult result = OpenResult::Ok;
+    auto status = fs::symlink_status(file_, ec);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (!fs::is_regular_file(fs::status(file_, ec))) return StoreError::damage("not a regular file");
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    std::string check = rc == SQLITE_OK ? pragmaText(db_, "PRAGMA quick_check") : "";
-    if (rc == SQLITE_OK) sqlite3_busy_timeout(db_, 2000);
-    if (rc == SQLITE_OK && isBusy(db_, error)) {
-        result = OpenResult::Busy;
-    } else if (check != "ok") {
-        error = check.empty() ? std::string("not a readable database: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc))
-                              : "damaged database: " + check;
-        result = OpenResult::Unreadable;
-    } else if (pragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") == "1" && !loadRows(error)) {
-        result = isBusy(db_, error) ? OpenResult::Busy : OpenResult::Unreadable;
+    StoreError e;
+    std::string text;
+    if (rc != SQLITE_OK) {
+        e = StoreError::of(db_, rc);
+    } else {
+        sqlite3_busy_timeout(db_, waitMs_);
+        e = queryOne("PRAGMA quick_check", text);
+        if (!e.failed() && text != "ok") e = StoreError::damage("integrity check: " + text);
+        if (!e.failed()) e = queryOne("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", text);
+        if (!e.failed() && text == "1") e = loadRows();
     }
     closeDb();
-    return result;
+    return e;
 }
 
-bool SqlitePrefStore::open(std::string& error) {
+StoreError SqlitePrefStore::open() {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    if (pragmaText(db_, "PRAGMA journal_mode=WAL") != "wal") {
-        error = std::string("cannot use a write-ahead log: ") + sqlite3_errmsg(db_);
-        return false;
-    }
-    if (!exec(db_, "PRAGMA synchronous=FULL", &error) || !exec(db_, kSchema, &error)) return false;
-    if (!prepareStatements()) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
+    if (rc != SQLITE_OK) return StoreError::of(db_, rc);
+    sqlite3_busy_timeout(db_, waitMs_);
+    std::string mode;
+    StoreError e = queryOne("PRAGMA journal_mode=WAL", mode);
+    if (e.failed()) return e;
+    if (mode != "wal") return StoreError::of(db_, SQLITE_CANTOPEN);
+    if (!exec(db_, "PRAGMA synchronous=FULL") || !exec(db_, kSchema) || !prepareStatements())
+        return StoreError::of(db_, SQLITE_ERROR);
+    return {};
 }
 
-bool SqlitePrefStore::loadRows(std::string& error) {
+// The values only reach memory once every row has been read, so a read that fails half way
+// never leaves a mix of saved and fresh values.
+StoreError SqlitePrefStore::loadRows() {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-        error = std::string("unexpected table layout: ") + sqlite3_errmsg(db_);
-        return false;
+        StoreError e = StoreError::of(db_, SQLITE_ERROR);
+        // A prefs table of another layout is no store of this game: as good as damaged.
+        return e.damaged() || e.busy() || sqlite3_errcode(db_) != SQLITE_ERROR
+                   ? e
+                   : StoreError::damage(std::string("unexpected table layout: ") + sqlite3_errmsg(db_));
     }
+    std::vector<std::pair<std::string, PrefValue>> rows;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::string key = columnText(st, 0);
         if (auto v = readValue(st))
-            loadValue(key, std::move(*v));
+            rows.emplace_back(std::move(key), std::move(*v));
         else
             Log::write("prefs: ignoring the unreadable value of \"" + key + "\"");
     }
+    StoreError e = rc == SQLITE_DONE ? StoreError() : StoreError::of(db_, rc);
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) error = std::string("reading the values: ") + sqlite3_errmsg(db_);
-    return rc == SQLITE_DONE;
+    if (!e.failed())
+        for (auto& [key, value] : rows) loadValue(key, std::move(value));
+    return e;
 }
 
 bool SqlitePrefStore::prepareStatements() {
@@ -206,22 +204,46 @@ bool SqlitePrefStore::prepareStatements() {
 }
 
 bool SqlitePrefStore::commit(const PrefChanges& changes) {
-    if (!db_) return false;
-    if (!exec(db_, "BEGIN IMMEDIATE")) {
-        Log::write(std::string("prefs: save failed to start: ") + sqlite3_errmsg(db_));
-        return false;
+    if (untouchable_ || closed_) return false;
+    if (std::chrono::steady_clock::now() < nextTry_) return false;  // changes stay pending
+    if (!db_) {
+        StoreError e = open();
+        if (e.failed()) {
+            closeDb();
+            return saveFailed(e);
+        }
     }
-    if (!apply(changes) || !exec(db_, "COMMIT")) {
-        Log::write(std::string("prefs: save failed: ") + sqlite3_errmsg(db_));
-        exec(db_, "ROLLBACK");
-        return false;
-    }
+    StoreError e = write(changes);
+    if (e.failed()) return saveFailed(e);
+    if (failing_) Log::write("prefs: saving works again");
+    failing_ = false;
+    nextTry_ = {};
     if (changes.clearAll) Log::trace("delete all");
     for (auto& key : changes.removed) Log::trace("delete " + key);
     for (auto& [key, value] : changes.written) Log::trace("save " + key);
     return true;
 }
 
+StoreError SqlitePrefStore::write(const PrefChanges& changes) {
+    if (!exec(db_, "BEGIN IMMEDIATE")) return StoreError::of(db_, SQLITE_ERROR);
+    if (apply(changes) && exec(db_, "COMMIT")) return {};
+    StoreError e = StoreError::of(db_, SQLITE_ERROR);  // before the rollback replaces the error
+    exec(db_, "ROLLBACK");
+    return e;
+}
+
+// The changes stay pending in memory; the player hears about it once per run.
+bool SqlitePrefStore::saveFailed(const StoreError& e) {
+    Log::write("prefs: cannot save to " + file_.string() + ": " + e.detail());
+    failing_ = true;
+    nextTry_ = std::chrono::steady_clock::now() + retryPause_;
+    if (!toldCannotSave_) {
+        toldCannotSave_ = true;
+        setNotice("Progress cannot be saved right now: " + e.plainWords() +
+                  ". The game goes on and tries again at every save and when it closes.");
+    }
+    return false;
+}
 bool SqlitePrefStore::apply(const PrefChanges& changes) {
     if (changes.clearAll && !stepDone(clear_)) return false;
     for (auto& key : changes.removed) {
@@ -249,13 +271,8 @@ void SqlitePrefStore::closeDb() {
     db_ = nullptr;
 }
 
-void SqlitePrefStore::moveAside(const std::string& reason) {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        setNotice("The save data could not be opened (" + reason + "); starting with empty data.");
-        Log::write("prefs: " + notice());
-        return;
-    }
+void SqlitePrefStore::moveAside(const StoreError& why) {
+    Log::write("prefs: " + file_.string() + " is damaged: " + why.detail());
     int err = 0;
     for (int n = 1; n < 10000 && movedTo_.empty(); ++n) {
         fs::path target = file_.string() + ".unreadable-" + std::to_string(n);
@@ -270,11 +287,11 @@ void SqlitePrefStore::moveAside(const std::string& reason) {
             renameNoReplace(file_.string() + suffix, target.string() + suffix);
     }
     if (movedTo_.empty()) {
-        setNotice("The save data could not be read (" + reason + ") nor moved aside: " +
-                  std::strerror(err) + ". Changes made now will not be kept.");
+        setNotice(std::string("Your saved data is damaged and could not be moved aside (") + std::strerror(err) +
+                  "). It is left as it is; progress made in this session cannot be saved.");
     } else {
-        setNotice("The save data could not be read (" + reason + "). It was kept as " +
-                  movedTo_.filename().string() + " and the game starts with empty data.");
+        setNotice("Your saved data was damaged and could not be read. The old file was kept as " +
+                  movedTo_.string() + " and the game starts with fresh data.");
     }
     Log::write("prefs: " + notice());
 }

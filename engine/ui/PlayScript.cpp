@@ -1,6 +1,7 @@
 #include "engine/ui/PlayScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -110,14 +111,29 @@ std::optional<PlayScript> PlayScript::parse(std::string_view text, std::string& 
 }
 
 std::optional<PlayScript> PlayScript::load(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file + " is a folder, not a play script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file;
         return std::nullopt;
     }
-    std::stringstream all;
-    all << in.rdbuf();
-    auto script = parse(all.str(), error);
+    // Read one byte past the bound, so an endless source such as /dev/zero is refused too.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        error = "cannot read " + file;
+        return std::nullopt;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error = file + ": a play script may be at most " + std::to_string(kMaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    auto script = parse(text, error);
     if (!script) error = file + ": " + error;
     return script;
 }

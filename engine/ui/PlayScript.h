@@ -38,7 +38,9 @@ class PlayScript {
 public:
     // Nothing when the text is not a script; `error` then names the line and the problem.
     static std::optional<PlayScript> parse(std::string_view text, std::string& error);
+    // Refuses folders and files over kMaxBytes.
     static std::optional<PlayScript> load(const std::string& file, std::string& error);
+    static constexpr std::size_t kMaxBytes = 1 << 20;
 
     // Runs the steps that are due. Call once per frame, in the input step before delivery.
     void poll(World& world, Input& input);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/AssetBundleDownlader.h"
+#include "core/AssetLoading.h"
 #include "core/AudioManager.h"
 #include "engine/ui/Sprite.h"
 #include "tests/core/CoreFixture.h"
@@ -41,11 +43,25 @@ TEST_F(AppManagerTest, BundledTableIsLoadedAtStartUp) {
     EXPECT_NE(text[87].find('%'), std::string::npos);
 }
 
+// The downloader rides on the application object, so a loading gauge in any later scene
+// finds it there.
+TEST_F(AppManagerTest, LoadingGaugeOfALaterSceneFindsTheDownloader) {
+    TestWorld& w = startGame();
+    ASSERT_EQ(w.activeScene(), "Title");
+    ObjRef app = w.findWithTag("AppManager");
+    ASSERT_TRUE(app);
+    auto* downloader = app->getComponent<AssetBundleDownlader>();
+    ASSERT_TRUE(downloader);
+    auto* gauge = w.createObject("AssetLoading")->addComponent<AssetLoading>();
+    EXPECT_EQ(gauge->abd.get(), downloader);
+}
+
 TEST_F(AppManagerTest, MissingCommonTableStopsTheStartUp) {
     TestWorld& w = makeWorld(fixtureDir());  // no CSV folder there
     w.createObject("AppManager")->addComponent<AppManager>();
     w.step();
     EXPECT_TRUE(w.quitRequested());
+    EXPECT_NE(w.failure().find("CSV/AppCommon is missing"), std::string::npos) << "a failure, not a normal quit";
     EXPECT_TRUE(w.log.engineHas("CSV/AppCommon is missing"));
     EXPECT_TRUE(AppManager::instance()->strAppManagerLoadText.empty());
 }

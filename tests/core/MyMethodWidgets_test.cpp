@@ -32,6 +32,19 @@ TEST_F(MyMethodWidgets, NightThenDayLeavesTheBackgroundWhiteAndEveryLightShown) 
     EXPECT_TRUE(w.at("Lamp2")->activeSelf());  // hidden before the night, shown by the day
 }
 
+// Every sprite of the view takes the tint, both halves of a two-part view (the hidden one too)
+// and what they hold, though the view's own holder has no sprite.
+TEST_F(MyMethodWidgets, NightTintsEverySpriteOfTheView) {
+    TestWorld& w = night();
+    const char* sprites[] = {"TwoPart/1", "TwoPart/2", "TwoPart/2/Door"};
+    MyMethod::changeNight(true, w.at("TwoPart"));
+    for (const char* path : sprites) EXPECT_EQ(sprite(path).color, kNight) << path;
+    EXPECT_FALSE(w.at("Lamp1")->activeSelf());
+    MyMethod::changeNight(false, w.at("TwoPart"));
+    for (const char* path : sprites) EXPECT_EQ(sprite(path).color, kWhite) << path;
+    EXPECT_NE(sprite("Bg").color, kNight) << "another view keeps its colours";
+}
+
 TEST_F(MyMethodWidgets, NightObjTintsOneSpriteOnly) {
     TestWorld& w = night();
     MyMethod::changeNightObj(w.at("Bg"));

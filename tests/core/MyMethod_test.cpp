@@ -84,6 +84,17 @@ TEST_F(MyMethodTest, GetChildrenWithAndWithoutHiddenOnes) {
     EXPECT_TRUE(MyMethod::GetChildren(ObjRef{}, true).empty());
 }
 
+TEST_F(MyMethodTest, GetChildrenOfAMissingParentIndexesAsEmptyHandles) {
+    TestWorld& w = holders();
+    const auto missing = MyMethod::GetChildren(w.at("NoSuchHolder"), true);
+    EXPECT_FALSE(missing[0]);
+    EXPECT_FALSE(missing[1]);
+    EXPECT_TRUE(w.log.engineHas("no entry 1 in a list of 0"));
+    const auto tree = MyMethod::GetChildren(w.at("Tree"), false);
+    EXPECT_EQ(tree[1], w.at("Tree/A"));
+    EXPECT_FALSE(tree[4]);
+}
+
 TEST_F(MyMethodTest, CtrlChildShowsAndHidesByPath) {
     TestWorld& w = holders();
     MyMethod::ctrlChild(w.at("Tree"), "A/A2", true);

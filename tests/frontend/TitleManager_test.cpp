@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "tests/stage/ScenePlayer.h"
@@ -123,6 +124,12 @@ TEST_F(TitleTest, PictureFollowsTheChaptersCleared) {
         auto logoPicture = world().at("TitleView/LogoObj/TitleLogo");
         EXPECT_FLOAT_EQ(logoPicture->getComponent<eng::TweenAlpha>()->delay, c.logoDelay);
         EXPECT_FLOAT_EQ(logoPicture->getComponent<eng::TweenScale>()->delay, c.logoDelay);
+        // Lowered or not, the logo stays clear of the tap prompt under it.
+        const auto* logoSprite = logoPicture->getComponent<eng::Sprite>();
+        eng::ObjRef prompt = world().at("TitleView/StartBtn/TapText");
+        const float logoBottom = c.logoY - logoSprite->height * logoPicture->localScale.y / 2;
+        const float promptTop = prompt->localPosition.y + prompt->getComponent<eng::Sprite>()->height / 2;
+        EXPECT_GT(logoBottom, promptTop);
     }
 }
 

@@ -1,58 +1,53 @@
-// Fuzz target: scene and template files are refused cleanly, never crash the loader.
+// Fuzz target: scene and template files are refused cleanly, never crash the loader. Runs
+// the game's real class registry over a small resource folder (a few of the bundled
+// templates), so real component fields and nested template lookups are reached; the input
+// is both a template and a scene of that folder.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/ClassBuilder.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "app/AllClasses.h"
+#include "core/PersistentSingleton.h"
 #include "engine/scene/World.h"
+#include "tests/fuzz/FuzzPlatform.h"
 
 namespace {
+namespace fs = std::filesystem;
 
-class FuzzNode : public eng::Component {
-    ENG_COMPONENT(FuzzNode, eng::Component)
-public:
-    int number = 0;
-    std::string text;
-    eng::Color tint;
-    eng::Vec3 where;
-    eng::ObjRef target;
-    eng::CompRef<FuzzNode> peer;
-    std::vector<eng::ObjRef> list;
-};
-ENG_DEFINE_COMPONENT(FuzzNode)
-void FuzzNode::describe(eng::ClassBuilder<FuzzNode>& b) {
-    b.field("number", &FuzzNode::number);
-    b.field("text", &FuzzNode::text);
-    b.field("tint", &FuzzNode::tint);
-    b.field("where", &FuzzNode::where);
-    b.field("target", &FuzzNode::target);
-    b.field("peer", &FuzzNode::peer);
-    b.field("list", &FuzzNode::list);
+// The resource folder: settings and the bundled Common templates, plus the input's two files.
+fs::path makeResources() {
+    fs::path root = eng::fuzz::scratchFolder("fuzz-loader");
+    fs::path bundled = CASEFILE_RESOURCE_DIR;
+    fs::copy(bundled / "Common", root / "Common", fs::copy_options::recursive);
+    fs::copy_file(bundled / "settings.json", root / "settings.json");
+    fs::create_directories(root / "Fuzz");
+    fs::create_directories(root / "Scenes");
+    return root;
+}
+
+void writeFile(const fs::path& p, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool once = [] {
-        eng::registerClass<FuzzNode>();
-        eng::Log::addSink([](eng::LogChannel, const std::string&) {});  // keep the output quiet
-        return true;
+    static const fs::path root = [] {
+        eng::fuzz::silenceLog();
+        registerAllClasses();
+        return makeResources();
     }();
-    (void)once;
-    auto j = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (j.is_discarded()) return 0;
-    eng::World w("/nonexistent");
-    for (bool scene : {false, true}) {
-        try {
-            auto tree = eng::SceneLoader::parse(w, "fuzz.json", j, scene);
-            w.loader().build(*tree, {}, "");
-        } catch (const eng::LoadError&) {
-        }
+    static eng::fuzz::FuzzPlatform platform(root / "data");
+    writeFile(root / "Fuzz" / "Input.json", data, size);
+    writeFile(root / "Scenes" / "Fuzz.json", data, size);
+    resetPersistentInstancesForTests();
+    {
+        eng::World w(root);
+        w.instantiate("Fuzz/Input");
+        w.loadSceneNow("Fuzz");
+        w.runFrames(2);
     }
-    w.runFrames(2);
+    platform.prefs.deleteAll();
     return 0;
 }

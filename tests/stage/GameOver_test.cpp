@@ -67,9 +67,9 @@ TEST_F(GameOverTest, ButtonGoesBackToTheTitleOnceEvenWhenPressedAgainDuringTheFa
     const double tapped = world().time();
     EXPECT_EQ(sounds("startbutton"), 1);
     runTo(4.6 + 1.0);
-    tap("GameOverView/TitleBtn");  // nothing blocks input here: a second fade starts
-    EXPECT_EQ(sounds("startbutton"), 2);
-    EXPECT_EQ(world().at("MiddleObj")->childCount(), 2u);
+    tap("GameOverView/TitleBtn");  // a press after the first is ignored
+    EXPECT_EQ(sounds("startbutton"), 1);
+    EXPECT_EQ(world().at("MiddleObj")->childCount(), 1u);
     EXPECT_EQ(world().at("MiddleObj")->child(0)->name(), "BlackFadeOut(Clone)");
 
     EXPECT_NEAR(leaveTimeSince(tapped), 2.0, 1.5 / 60);

@@ -273,12 +273,12 @@ TEST_F(GaugeTest, AClearedStagesGaugeIsRestoredByTheNextStageOfTheRun) {
     EXPECT_FLOAT_EQ(logicFill(), 1.0f);
 }
 
-TEST_F(GaugeTest, RefillWritesTheRunsKeysWithoutSavingAndNothingOutsideARun) {
+TEST_F(GaugeTest, RefillSavesTheRunsKeysAtOnceAndNothingOutsideARun) {
     StgBase& s = enter(2, 27);
     s.allKaifukuJinmon();
     for (int st = 24; st <= 27; ++st) EXPECT_FLOAT_EQ(prefs.getFloat("fJINMON_2_" + std::to_string(st)), 1.0f) << st;
     EXPECT_FALSE(prefs.hasKey("fJINMON_2_23"));
-    EXPECT_TRUE(prefs.hasUnsavedChanges());
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
 
     StgBase& s4 = enter(4, 10);
     s4.allKaifukuJinmon();

@@ -266,7 +266,7 @@ TEST_F(ItemsTest, ClosingTheGainZoomReturnsToIdleAndHandsTheItemToTheStage) {
     EXPECT_EQ(probe().listStrItem, Names{"item3"}) << "the item stays in the file";
 }
 
-TEST_F(ItemsTest, IconsFillTheGridInListOrderAndASixteenthHasNoPlace) {
+TEST_F(ItemsTest, IconsFillTheGridInListOrderAndTheSixteenthIsOnTheNextPage) {
     for (int i = 1; i <= 16; ++i) probe().listStrItem.push_back("item" + std::to_string(i));
     probe().setItemBox();
     probe().setItemBox();  // a rebuild replaces, never adds
@@ -277,14 +277,54 @@ TEST_F(ItemsTest, IconsFillTheGridInListOrderAndASixteenthHasNoPlace) {
         EXPECT_EQ(icon("item" + std::to_string(i + 1))->localPosition, ItemManager::v3ArrIconPositions[std::size_t(i)]);
     }
     EXPECT_FALSE(icon("item16"));
-    EXPECT_TRUE(world().log.engineHas("no grid position 15 for item16"));
 
+    // The player turns the page: the sixteenth entry takes the first place, and back again.
+    gm().goFileMenu->setActive(true);
+    eng::ObjRef next = gm().goFileMenu->findChild("pageNext"), back = gm().goFileMenu->findChild("pageBack");
+    ASSERT_TRUE(tap(next));
+    EXPECT_EQ(world().findAllWithTag("ItemIcon", true).size(), 1u);
+    ASSERT_TRUE(icon("item16"));
+    EXPECT_EQ(icon("item16")->localPosition, ItemManager::v3ArrIconPositions[0]);
+    ASSERT_TRUE(tap(back));
+    EXPECT_EQ(world().findAllWithTag("ItemIcon", true).size(), 15u);
+    EXPECT_TRUE(icon("item1"));
+
+    // Fifteen or fewer need no pages: the buttons stay hidden.
     probe().listStrChara = {"char3", "char20"};
     probe().setCharaBox();
     EXPECT_TRUE(world().findAllWithTag("ItemIcon", true).empty());
     ASSERT_TRUE(icon("char20"));
     EXPECT_EQ(icon("char20")->tag(), "CharaIcon");
     EXPECT_EQ(icon("char20")->localPosition, ItemManager::v3ArrIconPositions[1]);
+    EXPECT_FALSE(next->activeSelf() || back->activeSelf());
+}
+
+TEST_F(ItemsTest, AGainOnTheSixteenthPlaceShowsItsPage) {
+    for (int i = 1; i <= 15; ++i) probe().listStrItem.push_back("item" + std::to_string(i));
+    gain("item20");
+    ASSERT_TRUE(icon("item20"));
+    EXPECT_EQ(icon("item20")->localPosition, ItemManager::v3ArrIconPositions[0]);
+    EXPECT_TRUE(gm().goFileMenu->findChild("pageNext")->activeSelf());
+}
+
+TEST_F(ItemsTest, AGainWhileAnotherZoomIsOpenShowsItsOwnZoomAndCloseBindsToTheGain) {
+    probe().listStrItem = {"item1"};
+    probe().setItemBox();
+    gm().bFileMenuItem = true;
+    selectItem("item1");
+    selectItem("item1");
+    ASSERT_EQ(zoom()->name(), "ZmItem_item1(Clone)");
+    // A hotspot of the open zoom gains another item.
+    world().send("SceneManager", "ctrlGetItem", eng::Args{"item5"});
+    ASSERT_TRUE(zoom());
+    EXPECT_EQ(zoom()->name(), "ZmItem_item5(Clone)");
+    EXPECT_EQ(caption(), "item caption 5");
+    EXPECT_FALSE(world().findByName("ZmItem_item1(Clone)", true)) << "the open zoom closed first";
+    EXPECT_EQ(world().findAllWithTag("ZmItem", true).size(), 1u);
+    EXPECT_EQ(button(gm().goItemBack, "batu")->strFuncName, "destroyZmItemTalk");
+    ASSERT_TRUE(tap(gm().goItemBack->findChild("batu")));
+    EXPECT_FALSE(zoom());
+    EXPECT_EQ(probe().gainClosed, std::vector<eng::Args>{eng::Args{"item5"}});
 }
 
 TEST_F(ItemsTest, TapsSelectOpenReselectAndDeselectAsTheFileRulesSay) {

@@ -88,8 +88,11 @@ TEST_F(MoveViewsTest, TapOnAPlaceWalksFadesAndBuildsTheViewAfterOneAndAHalfSecon
     EXPECT_EQ(probe().iNowBg, 8);
     EXPECT_TRUE(probe().bMoveViewBtn);
 
-    // A second tap during the move does nothing.
-    ASSERT_TRUE(tap(button("tika3_330")));
+    // The walk holds taps: neither a second place nor the menu's close button is reached.
+    const std::size_t builds = probe().viewBuilds.size();
+    EXPECT_FALSE(tap(button("tika3_330")));
+    EXPECT_FALSE(tap(gm().goMoveMenu->findChild("MoveMenu/close")));
+    EXPECT_TRUE(probe().bMoveMenuOpen);
     EXPECT_EQ(probe().iNowBg, 8);
     EXPECT_EQ(sounds("walk"), 1);
 
@@ -104,6 +107,8 @@ TEST_F(MoveViewsTest, TapOnAPlaceWalksFadesAndBuildsTheViewAfterOneAndAHalfSecon
     while (world().time() < t0 + 1.6) world().step();
     EXPECT_EQ(view(), "Bg08(Clone)");
     EXPECT_EQ(probe().viewBuilds.back(), 8);
+    EXPECT_EQ(probe().viewBuilds.size(), builds + 1) << "one view built for one walk";
+    EXPECT_FALSE(shown(gm().goAllNotActive));
     EXPECT_FALSE(probe().bMoveMenuOpen || probe().bMoveViewBtn);
     EXPECT_FALSE(shown(gm().goMoveMenu));
     EXPECT_TRUE(shown(gm().goFooter));
@@ -111,7 +116,11 @@ TEST_F(MoveViewsTest, TapOnAPlaceWalksFadesAndBuildsTheViewAfterOneAndAHalfSecon
     EXPECT_EQ(overlayDepth(), 60);
     EXPECT_EQ(sounds("cancel"), 0) << "the move closes its menu silently";
 
-    // After the menu closed, the next opening moves again and marks the new place.
+    // The walk's fade still covers the screen and takes the tap; once it is gone the next
+    // opening moves again and marks the new place.
+    EXPECT_FALSE(tap(gm().goMoveBtn));
+    EXPECT_FALSE(probe().bMoveMenuOpen);
+    while (probe().goFadeInOut) world().step();
     openMenu();
     EXPECT_TRUE(button("tika6_soukansitumusitu")->findChild("NowPlace")->activeSelf());
     ASSERT_TRUE(tap(button("tika3_330")));

@@ -93,8 +93,6 @@ TEST_F(PopupsTest, WalkthroughSpendsATicketAndOpensTheStagesPage) {
         {2, 25, 0, 3, 0, 2, 0, true, "2", walk + "2_24"},  // a page shared by four stages
         {1, 6, 2, 0, 1, 0, 1, false, "0", walk + "1_6"},
         {5, 9, 1, 0, 0, 0, 0, true, "0", walk + "5_9"},    // the last ticket: no point left
-        {3, 3, 1, 1, 0, 1, 0, true, "1", ""},              // a hint page but no walkthrough
-        {9, 3, 0, 1, 0, 0, 0, true, "0", ""},              // no page at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.stage));
@@ -111,15 +109,38 @@ TEST_F(PopupsTest, WalkthroughSpendsATicketAndOpensTheStagesPage) {
         EXPECT_EQ(pointsShown(), c.iPoints);
         EXPECT_EQ(gm().goAM5->activeSelf(), c.bAM5);
         EXPECT_EQ(gm().uiliStockTicketNo->text, c.stockLabel);
-        ASSERT_EQ(opened().size(), before + (c.url.empty() ? 0 : 1));
-        if (!c.url.empty()) {
-            EXPECT_EQ(opened().back(), c.url);
-        }
+        ASSERT_EQ(opened().size(), before + 1);
+        EXPECT_EQ(opened().back(), c.url);
         // The hint pop-up stays with the new count; the message pop-up is closed.
         ASSERT_TRUE(s.goHintPopUp);
         EXPECT_EQ(label(s.goHintPopUp, "PopUp/Ticket"),
                   line(76) + std::to_string(c.iFreeAfter + c.iStockAfter) + line(77).replace(line(77).find('@'), 1, "\n"));
         EXPECT_FALSE(s.goPopUp);
+    }
+}
+
+TEST_F(PopupsTest, WalkthroughWithoutAPageSpendsNothingAndSaysSo) {
+    struct Case { int chapter, stage; } cases[] = {
+        {3, 3},  // a hint page but no walkthrough
+        {9, 3},  // no page at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.stage));
+        prefs.setInt("iNowTicketNo", 1);
+        prefs.setInt("iStockTicketNo", 1);
+        AskProbeStage& s = enter(c.chapter, c.stage);
+        const std::size_t opens = opened().size(), told = native.dialogs().size();
+        s.showHintPopUp();
+        tap(s.goHintPopUp->findChild("PopUp/AnsBtn"));
+        EXPECT_EQ(prefs.getInt("iNowTicketNo", -9), 1);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo", -9), 1);
+        EXPECT_EQ(opened().size(), opens);
+        ASSERT_EQ(native.dialogs().size(), told + 1);
+        EXPECT_NE(native.dialogs().back().find("No ticket was used"), std::string::npos);
+        // The pop-up stays, with the count unchanged, for the free hint article.
+        ASSERT_TRUE(s.goHintPopUp);
+        EXPECT_EQ(label(s.goHintPopUp, "PopUp/Ticket"),
+                  line(76) + "2" + line(77).replace(line(77).find('@'), 1, "\n"));
     }
 }
 
@@ -231,30 +252,37 @@ TEST_F(PopupsTest, HelpPagesPageToTheirEndAndCallTheStage) {
     EXPECT_EQ(s.iNextHelpOpt, 1);
 }
 
-TEST_F(PopupsTest, HelpClosedMidwayKeepsItsCountForTheNextSet) {
+TEST_F(PopupsTest, HelpClosedMidwayAndReopenedStartsAtItsFirstPage) {
     AskProbeStage& s = enter(1, 5);
     s.showHelp();
-    s.setNextHelp({"3", "5"});
+    tap(s.goHelp->findChild("Next"));
+    EXPECT_EQ(sprite(s.goHelp, "help"), "help5_2");
     tap(s.goHelp->findChild("Close"));
     EXPECT_FALSE(s.goHelp);
     EXPECT_FALSE(gm().goPopUpBack->activeSelf());
-    EXPECT_EQ(s.iHelpCounter, 2);
 
-    // The search help continues from 2: one page, then the next press closes it.
+    // The same set again: its pages from the first, all three before it closes.
+    s.showHelp();
+    ASSERT_TRUE(s.goHelp);
+    tap(s.goHelp->findChild("Next"));
+    EXPECT_EQ(sprite(s.goHelp, "help"), "help5_2");
+    tap(s.goHelp->findChild("Next"));
+    EXPECT_EQ(sprite(s.goHelp, "help"), "help5_3");
+    EXPECT_EQ(s.iNextHelpOpt, 0);
+    tap(s.goHelp->findChild("Next"));
+    EXPECT_FALSE(s.goHelp);
+    EXPECT_EQ(s.iNextHelpOpt, 1);
+
+    // The search help after a set left midway: its two pages, then the press that closes it.
+    s.showHelp();
+    tap(s.goHelp->findChild("Next"));
     s.showHelpFromSerch();
     ASSERT_TRUE(s.goHelp);
     s.setNextHelpFromSearch();
-    EXPECT_EQ(sprite(s.goHelp, "help"), "help4_2");
-    EXPECT_EQ(s.iHelpCounter, 3);
+    EXPECT_EQ(sprite(s.goHelp, "help"), "help4_1");
     s.setNextHelpFromSearch();
-    EXPECT_FALSE(s.goHelp);
-    EXPECT_EQ(s.iHelpCounter, 1);
-    EXPECT_EQ(s.iNextHelpOpt, 1);
-
-    // A count left past a shorter set's end closes that set at the next press.
-    s.iHelpCounter = 5;
-    s.showHelp();
-    s.setNextHelp({"3", "5"});
+    EXPECT_EQ(sprite(s.goHelp, "help"), "help4_2");
+    s.setNextHelpFromSearch();
     EXPECT_FALSE(s.goHelp);
     EXPECT_EQ(s.iNextHelpOpt, 2);
 }

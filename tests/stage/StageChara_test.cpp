@@ -143,16 +143,16 @@ TEST_F(StageCharaTest, SpeakerTableGivesNamePlateAndTalkTextColours) {
     }
 }
 
-TEST_F(StageCharaTest, SpeakerOutsideTheTableLeavesNamesDisabledForTheStage) {
+TEST_F(StageCharaTest, SpeakerOutsideTheTableShowsNoNameOnThatRowOnly) {
     s->setNameLabelandColor("99");
     EXPECT_TRUE(plateShown());
     EXPECT_EQ(name().text, "");
     EXPECT_EQ(text().color, kWhite);
     EXPECT_EQ(text().effectColor, kClear);
-    EXPECT_FALSE(name().enabled());
+    EXPECT_TRUE(world().log.engineHas("speaker \"99\" is not in the name table"));
     s->setNameLabelandColor("01");
     EXPECT_EQ(name().text, "line 33");
-    EXPECT_FALSE(name().enabled());
+    EXPECT_TRUE(name().enabled());
 }
 
 TEST_F(StageCharaTest, StandingCharacterIsTappableAndCallsTheHookWithItsArguments) {

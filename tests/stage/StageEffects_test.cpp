@@ -171,25 +171,34 @@ TEST_F(StageEffectsTest, FirstRowOfTalk1StartsTheFilmBeforeTheStartHookAndTheQua
     EXPECT_TRUE(AudioManager::instance()->isPlaySound("jinari"));
 }
 
-TEST_F(StageEffectsTest, QuakeShakesTheViewWithRubbleUntilEitherOffCodeStopsIt) {
+// On the bundled view 1, which sits at (0, 60) as every view does: the shake stays around
+// that place, and the view is back there, at its own size, once the quake stops.
+TEST_F(StageEffectsTest, QuakeShakesTheViewAroundItsOwnPlaceUntilEitherOffCodeStopsIt) {
+    fs::copy_file(fs::path(eng::test::resourceDir()) / "Bg" / "Bg01.json", root / "Bg" / "Bg01.json");
     for (const char* off : {"eq", "eqs"}) {
         SCOPED_TRACE(off);
-        StgBase& s = enter(endRow("Row."));
+        StgBase& s = enter(endRow("Row."), 1);
         const eng::ObjRef bg = s.goBg;
+        ASSERT_TRUE(bg);
+        ASSERT_EQ(bg->name(), "Bg01(Clone)");
+        const eng::Vec3 home = bg->localPosition;
+        ASSERT_EQ(home, (eng::Vec3{0, 60, 0}));
         s.setEffect("sq");
         ASSERT_TRUE(s.twTmp);
         eng::TweenPosition* tw = s.twTmp.get();
         EXPECT_EQ(tw->style, eng::Tween::Style::PingPong);
-        EXPECT_EQ(tw->from, (eng::Vec3{-3, 256, 0}));
-        EXPECT_EQ(tw->to, (eng::Vec3{3, 256, 0}));
+        EXPECT_EQ(tw->from, (eng::Vec3{-3, 60, 0}));
+        EXPECT_EQ(tw->to, (eng::Vec3{3, 60, 0}));
         EXPECT_FLOAT_EQ(tw->duration, 0.01f);
         EXPECT_EQ(bg->localScale, (eng::Vec3{1.01f, 1, 1}));
         ASSERT_TRUE(s.goGareki);
         EXPECT_EQ(s.goGareki->parent(), gameManager().goTopObj);
         EXPECT_FALSE(AudioManager::instance()->isPlaySound("jinari")) << "\"sq\" has no rumble";
-        world().runFrames(3);
-        EXPECT_LE(std::fabs(bg->localPosition.x), 3.0f);
-        EXPECT_FLOAT_EQ(bg->localPosition.y, 256);
+        for (int f = 0; f < 5; ++f) {
+            world().runFrames(1);
+            EXPECT_LE(std::fabs(bg->localPosition.x), 3.0f);
+            EXPECT_FLOAT_EQ(bg->localPosition.y, 60);
+        }
 
         const eng::ObjRef rubble = s.goGareki;
         s.setEffect("sq");  // again: the same rubble
@@ -197,14 +206,21 @@ TEST_F(StageEffectsTest, QuakeShakesTheViewWithRubbleUntilEitherOffCodeStopsIt) 
 
         s.setEffect(off);
         EXPECT_FALSE(s.bQuakeStatus);
-        EXPECT_FALSE(s.twTmp);
         EXPECT_FALSE(tw->enabled());
         EXPECT_FALSE(rubble);
         EXPECT_FALSE(s.goGareki);
-        const eng::Vec3 stopped = bg->localPosition;
         world().runFrames(3);
-        EXPECT_EQ(bg->localPosition, stopped);
-        EXPECT_EQ(bg->localScale, (eng::Vec3{1.01f, 1, 1}));
+        EXPECT_EQ(bg->localPosition, home);
+        EXPECT_EQ(bg->localScale, (eng::Vec3{1, 1, 1}));
+
+        // Quakes again on the same view: the same tween, not one more per quake.
+        s.setEffect("sq");
+        s.setEffect(off);
+        s.setEffect("sq");
+        EXPECT_EQ(s.twTmp.get(), tw);
+        EXPECT_EQ(bg->getComponents<eng::TweenPosition>().size(), 1u);
+        s.setEffect(off);
+        EXPECT_EQ(bg->localPosition, home);
     }
 }
 

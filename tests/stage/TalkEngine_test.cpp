@@ -151,7 +151,11 @@ TEST_F(TalkEngineTest, FadeMovesToView3AndOpensTalk4OnItsTimeline) {
     EXPECT_FALSE(probe().bEndFooterMenuLock);         // and the end of the talk cleared it again
     eng::ObjRef fade = world().at("MiddleObj")->findChild("FadeInOut0.5b(Clone)");
     ASSERT_TRUE(fade);
-    EXPECT_EQ(fade->getComponent<eng::BoxCollider>(), nullptr);  // never catches taps
+    // The fade covers the footer: a tap on Move or Search lands on the fade.
+    for (const eng::ObjRef& button : {gameManager().goMoveBtn, gameManager().goSearchBtn}) {
+        const eng::Vec3 at = button->worldPosition();
+        EXPECT_EQ(eng::Input::hitTest(world(), {at.x, at.y}), fade) << button->name();
+    }
 
     world().runSeconds(0.45);
     EXPECT_NE(probe().iNowBg, 3);

@@ -1,5 +1,5 @@
 // The small stage components on their bundled templates, stepped frame by frame: the
-// stopwatch label against the local clock, the draining time-limit bar, and the timed
+// stopwatch label on game time, the draining time-limit bar, and the timed
 // two-picture still that removes itself.
 #include <chrono>
 #include <cmath>
@@ -51,16 +51,15 @@ protected:
 
 TEST_F(StopwatchTest, ShowsHoursMinutesAndSecondsSinceItsStartWithTheHoursWrappingAfterADay) {
     EXPECT_EQ(text(), "00 : 00 : 00");
-    struct Case { std::chrono::seconds after; const char* shown; } cases[] = {
-        {5s, "00 : 00 : 05"},
-        {59min + 59s, "00 : 59 : 59"},
-        {1h + 2min + 3s, "01 : 02 : 03"},
-        {25h + 5s, "01 : 00 : 05"},
+    struct Case { double after; const char* shown; } cases[] = {
+        {5, "00 : 00 : 05"},
+        {59 * 60 + 59, "00 : 59 : 59"},
+        {3600 + 2 * 60 + 3, "01 : 02 : 03"},
+        {25 * 3600 + 5, "01 : 00 : 05"},
     };
     for (const Case& c : cases) {
         tc().ButtonOnClick();  // on, from now
-        clock.advance(c.after);
-        world().runFrames(1);
+        world().step(c.after);
         EXPECT_EQ(text(), c.shown);
         tc().ButtonOnClick();  // off
         EXPECT_EQ(text(), "00 : 00 : 00");
@@ -69,32 +68,39 @@ TEST_F(StopwatchTest, ShowsHoursMinutesAndSecondsSinceItsStartWithTheHoursWrappi
 
 TEST_F(StopwatchTest, StoppedItKeepsZeroAndRestartedItCountsFromZeroAgain) {
     tc().ButtonOnClick();
-    clock.advance(10s);
-    world().runFrames(1);
+    world().runSeconds(10);
     EXPECT_EQ(text(), "00 : 00 : 10");
 
     tc().ButtonOnClick();
-    clock.advance(4s);
-    world().runFrames(2);
+    world().runSeconds(4);
     EXPECT_EQ(text(), "00 : 00 : 00");
 
     tc().ButtonOnClick();
-    world().runFrames(1);
-    clock.advance(2s);
-    world().runFrames(1);
+    world().runSeconds(2);
     EXPECT_EQ(text(), "00 : 00 : 02");
 }
 
-TEST_F(StopwatchTest, ALabelIsOnlyRewrittenInFramesWhereTheClockHasMoved) {
+TEST_F(StopwatchTest, ALabelIsOnlyRewrittenInFramesWhereANewSecondBegins) {
     tc().ButtonOnClick();
-    clock.advance(1s);
-    world().runFrames(1);
+    world().runSeconds(1);
+    EXPECT_EQ(text(), "00 : 00 : 01");
     watch->getComponent<eng::Label>()->text = "mark";
     world().runFrames(5);
     EXPECT_EQ(text(), "mark");
-    clock.advance(1s);
-    world().runFrames(1);
+    world().runSeconds(1);
     EXPECT_EQ(text(), "00 : 00 : 02");
+}
+
+// The wall clock set back an hour, or moved by a daylight-saving change, while it runs.
+TEST_F(StopwatchTest, TheWallClockMovingBackOrForwardDoesNotChangeTheCount) {
+    tc().ButtonOnClick();
+    world().runSeconds(3);
+    clock.advance(-1h);
+    world().runSeconds(1);
+    EXPECT_EQ(text(), "00 : 00 : 04");
+    clock.advance(2h);
+    world().runSeconds(1);
+    EXPECT_EQ(text(), "00 : 00 : 05");
 }
 
 class TimeLimitBarTest : public TimersTest {

@@ -18,6 +18,8 @@ void Recorder::describe(ClassBuilder<Recorder>& b) {
     b.routine("scSteps", &Recorder::scSteps);
     b.routine("scHello", &Recorder::scHello);
     b.routine("scWithText", &Recorder::scWithText);
+    b.routine("scWithThree", &Recorder::scWithThree);
+    b.routine("scWithFlag", &Recorder::scWithFlag);
 }
 
 Routine Recorder::scSteps() {
@@ -39,8 +41,24 @@ Routine Recorder::scWithText(std::string s) {
 }
 
 ENG_DEFINE_COMPONENT(DerivedRecorder)
+Routine Recorder::scWithThree(int n, float f, std::string s) {
+    journal().push_back(label + ".three " + std::to_string(n) + " " + std::to_string(f) + " " + s);
+    co_return;
+}
+
+Routine Recorder::scWithFlag(bool b, int n) {
+    journal().push_back(label + ".base-flag " + (b ? "on " : "off ") + std::to_string(n));
+    co_return;
+}
+
 void DerivedRecorder::describe(ClassBuilder<DerivedRecorder>& b) {
     b.routine("scHello", &DerivedRecorder::scHello);
+    b.routine("scWithFlag", &DerivedRecorder::scWithFlag);
+}
+
+Routine DerivedRecorder::scWithFlag(bool b, int n) {
+    journal().push_back(label + ".derived-flag " + (b ? "on " : "off ") + std::to_string(n));
+    co_return;
 }
 
 Routine DerivedRecorder::scHello() {

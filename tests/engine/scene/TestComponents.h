@@ -38,12 +38,15 @@ public:
     Routine scSteps();
     Routine scHello();
     Routine scWithText(std::string s);
+    Routine scWithThree(int n, float f, std::string s);
+    Routine scWithFlag(bool b, int n);
 };
 
 class DerivedRecorder : public Recorder {
     ENG_COMPONENT(DerivedRecorder, Recorder)
 public:
     Routine scHello();
+    Routine scWithFlag(bool b, int n);
 };
 
 class Holder : public Component {

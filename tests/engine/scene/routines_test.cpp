@@ -76,6 +76,52 @@ TEST_F(Routines, RoutineTakesItsArgumentByValue) {
     EXPECT_EQ(journal().back(), "a.text hello");
 }
 
+TEST_F(Routines, SeveralArgumentsByNameArriveInTheirKinds) {
+    auto* r = make("a");
+    EXPECT_TRUE(r->startRoutineWith("scWithThree", 7, 0.25f, std::string("b-side")));
+    EXPECT_EQ(journal().back(), "a.three 7 0.250000 b-side");
+    // The packed form a button or a table would carry reaches it the same way.
+    EXPECT_TRUE(r->startRoutine("scWithThree", Arg(Args{"-3", "1.5", ""})));
+    EXPECT_EQ(journal().back(), "a.three -3 1.500000 ");
+}
+
+TEST_F(Routines, ADerivedRoutineOfSeveralArgumentsReplacesTheBaseOne) {
+    auto o = w.createObject("d");
+    auto* d = o->addComponent<DerivedRecorder>();
+    d->label = "d";
+    static_cast<Recorder*>(d)->startRoutineWith("scWithFlag", true, 2);
+    EXPECT_EQ(journal().back(), "d.derived-flag on 2");
+    make("p")->startRoutineWith("scWithFlag", false, 3);
+    EXPECT_EQ(journal().back(), "p.base-flag off 3");
+}
+
+TEST_F(Routines, AnArgumentOfAnotherKindIsRefusedWithBothKindsNamed) {
+    auto* r = make("a");
+    struct Case {
+        const char* what;
+        Arg arg;
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"an int for a string", Arg(5), "scWithText", "takes a string, was given an int"},
+        {"a string for several", Arg(std::string("7")), "scWithThree", "takes a string array, was given a string"},
+        {"a word for an int", Arg(Args{"seven", "1", "x"}), "scWithThree", "argument 1 \"seven\" is not an int"},
+        {"a word for a float", Arg(Args{"7", "half", "x"}), "scWithThree", "argument 2 \"half\" is not a float"},
+        {"too few", Arg(Args{"7", "1"}), "scWithThree", "takes 3 arguments, was given 2"},
+        {"a word for a bool", Arg(Args{"maybe", "1"}), "scWithFlag", "argument 1 \"maybe\" is not a bool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal().clear();
+        w.log.clear();
+        EXPECT_FALSE(r->startRoutine(c.name, c.arg));
+        EXPECT_TRUE(journal().empty());
+        EXPECT_TRUE(w.log.engineHas(c.line));
+        EXPECT_FALSE(w.log.engineHas("not found"));
+    }
+    EXPECT_EQ(w.runningRoutineCount(), 0u);
+}
+
 TEST_F(Routines, EndsWhenItsObjectIsDestroyedOrDeactivated) {
     auto* a = make("a");
     auto* b = make("b");

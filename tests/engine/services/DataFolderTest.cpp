@@ -14,16 +14,22 @@ TEST(DataFolder, LocationFollowsOverrideThenXdgThenHome) {
         std::optional<fs::path> override;
         const char* xdg;
         const char* home;
+        const char* account;
         fs::path expected;
     } cases[] = {
-        {fs::path("/tmp/x"), "/xdg", "/home/p", "/tmp/x"},
-        {std::nullopt, "/xdg", "/home/p", "/xdg/casefile"},
-        {std::nullopt, "", "/home/p", "/home/p/.local/share/casefile"},
-        {std::nullopt, nullptr, "/home/p", "/home/p/.local/share/casefile"},
-        {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/casefile"},
-        {fs::path(""), "/xdg", "/home/p", "/xdg/casefile"},
+        {fs::path("/tmp/x"), "/xdg", "/home/p", "/home/a", "/tmp/x"},
+        {std::nullopt, "/xdg", "/home/p", "/home/a", "/xdg/casefile"},
+        {std::nullopt, "", "/home/p", "/home/a", "/home/p/.local/share/casefile"},
+        {std::nullopt, nullptr, "/home/p", nullptr, "/home/p/.local/share/casefile"},
+        {std::nullopt, "relative/xdg", "/home/p", "/home/a", "/home/p/.local/share/casefile"},
+        {fs::path(""), "/xdg", "/home/p", "/home/a", "/xdg/casefile"},
+        // Without HOME and XDG_DATA_HOME: the user database's home, never a shared folder.
+        {std::nullopt, nullptr, nullptr, "/home/a", "/home/a/.local/share/casefile"},
+        {std::nullopt, nullptr, "", "/home/a", "/home/a/.local/share/casefile"},
+        {std::nullopt, nullptr, nullptr, nullptr, ""},
+        {std::nullopt, nullptr, "relative", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(DataFolder::locate(c.override, c.xdg, c.home), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(DataFolder::locate(c.override, c.xdg, c.home, c.account), c.expected);
 }
 
 TEST(DataFolder, IsCreatedOnDemandAndKeepsFilesInside) {

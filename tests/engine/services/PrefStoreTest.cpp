@@ -210,6 +210,10 @@ TEST_P(UnreadableStore, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
         EXPECT_TRUE(s.isOpen());
         EXPECT_NE(s.notice().find("could not be read"), std::string::npos) << s.notice();
         EXPECT_EQ(s.movedAsideTo(), fs::path(file.string() + ".unreadable-2"));
+        // Plain words and where the old file went; the raw check output stays in the log.
+        EXPECT_NE(s.notice().find(s.movedAsideTo().string()), std::string::npos) << s.notice();
+        for (const char* raw : {"***", "database", "quick_check", "malformed", "prefs("})
+            EXPECT_EQ(s.notice().find(raw), std::string::npos) << s.notice();
         EXPECT_FALSE(s.hasKey("k1"));
         s.setInt("fresh", 1);
     }

@@ -1,8 +1,11 @@
 // The SDL canvas drawing offscreen with the software renderer, read back pixel by pixel.
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "engine/sdl/Placeholder.h"
 #include "tests/engine/ui/canvas_support.h"
+#include "tests/support/TestWorld.h"
 
 namespace eng {
 namespace {
@@ -143,6 +146,30 @@ TEST(CanvasOffscreen, UnreadablePictureFileFallsBackToPlaceholder) {
     canvas->clear(kBlue);
     canvas->drawPicture({path, "Chara/Broken", {0, 0, 200, 100}, {1, 1, 1, 1}});
     EXPECT_TRUE(near(canvas->readPixel(-95, 45), Placeholder::boxColor("Chara/Broken")));
+}
+
+// A header that claims a huge picture is never decoded: the placeholder, and one log line
+// however often it is drawn.
+TEST(CanvasOffscreen, AHugePictureIsDrawnAsItsPlaceholder) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    std::string path = dir.file("huge.png");
+    ASSERT_TRUE(test::writeStripPng(path, {0xff0000, 0x00ff00}));
+    {
+        // Rewrite the header's width (the checksum is wrong too: a decoder would refuse it,
+        // but only after it had set aside the memory the header asks for).
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(16);
+        const char width[4] = {0, 0, char(0x2e), char(0xe0)};  // 12000
+        f.write(width, 4);
+    }
+    test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        canvas->clear(kBlue);
+        canvas->drawPicture({path, "Bg/Huge", {0, 0, 200, 100}, {1, 1, 1, 1}});
+    }
+    EXPECT_TRUE(near(canvas->readPixel(-95, 45), Placeholder::boxColor("Bg/Huge")));
+    EXPECT_EQ(log.engineCount("claims 12000 x 1 pixels"), 1u);
 }
 
 // A picture of two pixels, red then green, stretched over 200 x 100.

@@ -42,7 +42,37 @@ struct Casefile : ::testing::Test {
         return dir.file("play.txt");
     }
     std::string headless() { return "--headless --resources '" + resources + "' --data-dir '" + dir.file("data") + "'"; }
+    // A copy of the bundled pack with one file removed or replaced, run headless for a while.
+    std::string brokenPack(const std::string& name, const std::string& file, const char* replacement) {
+        std::string pack = dir.file(name);
+        std::filesystem::copy(resourceDir(), pack, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(pack + "/" + file);
+        if (replacement) std::ofstream(pack + "/" + file) << replacement;
+        return "--headless --seconds 20 --resources '" + pack + "' --data-dir '" + dir.file("data") + "'";
+    }
 };
+
+// A start where nothing can be written (writes past 512 bytes fail, as on a full disk): the
+// player is told once and why, the game plays on, and the earlier run's save file is left as
+// it was, neither moved aside nor written.
+TEST_F(Casefile, SavesThatFailAreToldOnceAndTouchNothing) {
+    ProcessResult first = run(headless() + " --seconds 2");
+    ASSERT_EQ(first.code, 0) << first.err;
+    std::string store = dir.file("data") + "/prefs.sqlite3";
+    std::string before = slurp(store);
+    ASSERT_FALSE(before.empty());
+    ProcessResult full = run(headless() + " --seconds 3", "trap '' XFSZ; ulimit -f 1;");
+    EXPECT_EQ(full.code, 0) << full.err;
+    std::size_t told = 0;
+    for (std::size_t at = 0; (at = full.err.find("dialog: [Saved data]", at)) != std::string::npos; ++at) ++told;
+    EXPECT_EQ(told, 1u) << full.err;
+    EXPECT_NE(full.err.find("the save file has reached the size limit"), std::string::npos) << full.err;
+    EXPECT_EQ(slurp(store), before) << "the save file was changed";
+    EXPECT_FALSE(std::filesystem::exists(store + ".unreadable-1"));
+    ProcessResult after = run(headless() + " --seconds 1");
+    EXPECT_EQ(after.code, 0);
+    EXPECT_EQ(after.err.find("dialog: [Saved data]"), std::string::npos) << "once there is room, all is well: " << after.err;
+}
 
 // The colour of a screen pixel of a PNG written by the program.
 Color pixel(const std::string& png, int x, int y) {
@@ -87,12 +117,22 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
         {"a missing entry scene", "--headless --seconds 1 --resources '" + dir.file("nothing") + "' --data-dir '" +
                                       dir.file("data") + "'",
          "", 1, "PreTitle could not be loaded"},
+        {"a play script without end", headless() + " --play /dev/zero", "", 1, "at most 1048576 bytes"},
+        // Writes past 512 bytes fail, as on a full disk: the screenshot is not reported as taken.
+        {"a screenshot that cannot be written", headless() + " --seconds 1 --screenshot 0.5 '" + dir.file("full.png") + "'",
+         "trap '' XFSZ; ulimit -f 1;", 4, "full.png could not be written: cannot write"},
+        {"a folder as play script", headless() + " --play '" + dir.file("") + "'", "", 1, "is a folder"},
+        {"the common text table missing", brokenPack("nocommon", "CSV/AppCommon.csv", nullptr), "", 1,
+         "cannot go on: the common text table CSV/AppCommon is missing"},
+        {"a scene of the main road refused", brokenPack("notitle", "Scenes/Title.json", "{\"roots\": 7}"), "", 1,
+         "cannot go on: the scene Title could not be loaded (Scenes/Title.json: a scene needs a \"roots\" list)"},
     };
     for (auto& c : cases) {
         ProcessResult r = run(c.args, c.env);
         EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("full.png"))) << "no half-written picture";
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The bundled pack holds what the stage framework and the side stories open: the framework's
+// own templates (each loads without refusal), the shared tables, the game scene's backlog
+// controls, and every music, sound, view and fade a side-story script names. A missing one
+// would only show up in a play as a silent sound or a talk that never opens.
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/BtnMng.h"
+#include "core/MyCSV.h"
+#include "core/MyCSVLoad.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class ResourcePackTest : public eng::test::GameTest {
+protected:
+    void SetUp() override { makeWorld(eng::test::resourceDir()); }
+    bool has(const std::string& path, eng::ResourceKind kind) {
+        return world().resources().resolve(path, kind).has_value();
+    }
+    std::string boundName(const eng::ObjRef& obj) {
+        auto* b = obj ? obj->getComponent<BtnMng>() : nullptr;
+        return b ? b->strFuncName : "";
+    }
+};
+
+TEST_F(ResourcePackTest, TheFrameworksOwnTemplatesLoad) {
+    const char* templates[] = {
+        "Common/TalkMenu",     "Common/QuestionMenu",   "Common/Good",         "Common/Miss",
+        "Common/Gareki",       "Common/BlackFadeOut",   "Common/FadeOut",      "Common/Ending",
+        "Common/Help",         "Common/help5",          "Common/help6",        "Common/HintPopUp",
+        "Common/ThankPopUp",   "Common/TyuudanTyuui",   "Common/Review",       "Common/ReviewAfter",
+        "Common/Menu",         "Common/WrongModePoint1", "Common/WrongModePoint2", "Common/TimeCount",
+        "Common/FadeInOut0.5b", "Common/FadeInOut0.7b", "Common/FadeInOut1.0b", "Common/FadeInOut1.3b",
+        "Common/FadeInOut1.5b", "Effect/FlashOne",      "Effect/RedFlashOne",  "Effect/OldfilmEffectGame",
+        "Effect/OldfilmEffectGameAsyu",
+    };
+    for (const char* path : templates) {
+        SCOPED_TRACE(path);
+        world().log.clear();
+        eng::ObjRef made = world().instantiate(path);
+        EXPECT_TRUE(made);
+        EXPECT_FALSE(world().log.engineHas("refused"));
+        world().destroy(made);
+    }
+}
+
+TEST_F(ResourcePackTest, TheTopicMenuHasFourTopicsWithLabelAndTickAndAClose) {
+    eng::ObjRef menu = world().instantiate("Common/TalkMenu");
+    ASSERT_TRUE(menu);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        eng::ObjRef topic = menu->findChild("Talk" + std::to_string(k));
+        ASSERT_TRUE(topic);
+        EXPECT_FALSE(topic->activeSelf()) << "a stage shows the topics it offers";
+        EXPECT_TRUE(topic->findChild("uilTalk"));
+        ASSERT_TRUE(topic->findChild("chk"));
+        EXPECT_FALSE(topic->findChild("chk")->activeSelf());
+        EXPECT_TRUE(topic->getComponent<BtnMng>());
+    }
+    EXPECT_EQ(boundName(menu->findChild("close")), "resetTalkMenu");
+}
+
+TEST_F(ResourcePackTest, TheSharedTablesAndTheTopicLinesAreThere) {
+    for (const char* table : {"CSV/item", "CSV/chara", "CSV/placename", "CSV/AppCommon", "CSV/charatap"})
+        EXPECT_TRUE(has(table, eng::ResourceKind::Text)) << table;
+    const auto text = world().resources().readText("CSV/charatap");
+    ASSERT_TRUE(text);
+    const std::vector<std::string> lines = MyCSVLoad::_TextSplit(*text, '\n');
+    ASSERT_GE(lines.size(), 25u);
+    for (std::size_t i = 0; i < 25; ++i) EXPECT_FALSE(lines[i].empty()) << "line " << i;
+}
+
+TEST_F(ResourcePackTest, TheGameSceneOffersTheBacklogAndAWayToCloseIt) {
+    world().loadSceneNow("Game");
+    world().runFrames(1);
+    EXPECT_EQ(boundName(world().at("GameUI/TalkCommon/BackLogBtn")), "openBackLog");
+    EXPECT_EQ(boundName(world().at("GameUI/BackLog/close")), "resetBackLog");
+    EXPECT_TRUE(has("Audio/normal", eng::ResourceKind::Audio));
+}
+
+// Columns of a script row: 6 sound, 10 music, 13 fade, 15 view.
+TEST_F(ResourcePackTest, EverySideStoryScriptNamesOnlyWhatThePackHolds) {
+    for (int n = 1; n <= 10; ++n) {
+        const std::string script = "CSV/SSChara" + std::to_string(n);
+        SCOPED_TRACE(script);
+        const auto text = world().resources().readText(script);
+        ASSERT_TRUE(text);
+        std::set<std::string> missing;
+        for (const auto& [talk, block] : MyCSV::CSVLoadToList(*text)) {
+            (void)talk;
+            for (const std::vector<std::string>& row : MyCSV::SplitCsvGrid(block)) {
+                auto cell = [&](std::size_t i) { return i < row.size() ? row[i] : std::string(); };
+                const std::string music = cell(10), sound = cell(6), fade = cell(13), view = cell(15);
+                if (!music.empty() && music != "no" && !has("Audio/" + music, eng::ResourceKind::Audio))
+                    missing.insert("music " + music);
+                if (!sound.empty() && !has("Audio/" + sound, eng::ResourceKind::Audio)) missing.insert("sound " + sound);
+                if (!fade.empty() && !has("Common/FadeInOut" + fade, eng::ResourceKind::Json))
+                    missing.insert("fade " + fade);
+                if (!view.empty()) {
+                    char path[32];
+                    std::snprintf(path, sizeof path, "Bg/Bg%02d", std::atoi(view.c_str()));
+                    if (!has(path, eng::ResourceKind::Json)) missing.insert("view " + view);
+                }
+            }
+        }
+        EXPECT_TRUE(missing.empty()) << [&] {
+            std::string all;
+            for (const std::string& m : missing) all += " " + m;
+            return all;
+        }();
+    }
+}
+
+}  // namespace
