@@ -1,5 +1,6 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter4/EscapeRooms.h"
 #include "chapters/chapter4/SceneStages.h"
 #include "engine/scene/ClassInfo.h"
 #include "stage/StageRegistry.h"
@@ -33,4 +34,5 @@ void registerChapter4Classes() {
     addStage<Stg4_27>();  // scene: silence after the laboratory
     addStage<Stg4_31>();  // scene: an old film over the memory
     addStage<Stg4_33>();  // scene: a white fade at row 13
+    registerChapter4Rooms();
 }
