@@ -95,7 +95,7 @@ void Chapter1Stage::setEndTalkOption(const eng::Args& strArrArg) {
 
 void Chapter1Stage::leaveStage() { goToResult(plan().iStage + 1); }
 
-void Chapter1Stage::goToResult(int iNextStg) { startRoutine(scGoToResult(1, iNextStg), "scGoToResult"); }
+void Chapter1Stage::goToResult(int iNextStg) { startRoutineWith("scGoToResult", 1, iNextStg); }
 
 void Chapter1Stage::clearTalkPictures() {
     if (goStill) {

@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -208,4 +210,9 @@ void Ch45Stage::stopQuake() {
 
 void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
+}
+
+int Ch45Stage::storedInt(const std::string& strKey) {
+    eng::PrefStore* prefs = eng::platform().prefs;
+    return prefs ? prefs->getInt(strKey, 0) : 0;
 }

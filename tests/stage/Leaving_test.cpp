@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
+#include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "stage/TypingText.h"
@@ -167,6 +168,33 @@ TEST_F(LeavingTest, OnceLeavingTheAutomaticFadeOpensNoTalkAndTalksKeepTheBlocker
     world().runSeconds(0.3);
     EXPECT_FALSE(shownRow("3 0"));
     EXPECT_EQ(sceneLoads(), (std::vector<std::string>{"scene Load", "scene LoadForGame"}));
+}
+
+// The player leaves for the my page from the menu; during its fade the stage's countdown runs
+// out and starts the game-over route, and a second press reaches the menu's button.
+TEST_F(LeavingTest, TheMenusExitIsARouteOutAsWell) {
+    LeavingProbeStage& s = enter(endRow("Tick tock."));
+    s.setAllNotActive(false);  // the player has the screen
+    s.startRoutine("scCountDown");
+    eng::ObjRef menu;
+    MyMethod::setObj("Common/Menu", "Middle", menu);
+    ASSERT_TRUE(menu);
+    world().runFrames(1);
+    eng::ObjRef toMyPage = menu->findChild("Window/ToMyPageBtn");
+    ASSERT_TRUE(tap(toMyPage));
+    EXPECT_TRUE(s.isLeaving());
+    EXPECT_EQ(s.leaveHooks, 1);
+    const int steps = s.countdownSteps;
+    s.startRoutine("scGoToGameOver");
+    EXPECT_EQ(world().log.engineCount("scGoToGameOver ignored; the stage is already leaving by the menu's exit"), 1u);
+    tap(toMyPage);
+    EXPECT_EQ(world().log.engineCount("the menu's exit ignored"), 1u);
+    world().runSeconds(0.5);
+    EXPECT_EQ(s.countdownSteps, steps);
+    world().runSeconds(0.55);
+    EXPECT_TRUE(world().log.traceHas("scene Load"));
+    EXPECT_EQ(app().strLoadScene, "MyPage");
+    EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), 1);
 }
 
 TEST_F(LeavingTest, TheEndingPanelHandsOverToItsTitleControlOnly) {

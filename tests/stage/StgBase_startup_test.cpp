@@ -100,6 +100,11 @@ TEST_F(StgBaseStartupTest, ConstructionDefaults) {
     EXPECT_EQ(s->iNowBg, 0);
     EXPECT_TRUE(s->C_FooterBtnData.empty());
     EXPECT_EQ(gameManager().goArrItemSelectBg.size(), 4u);
+    // The lock and no-talk flags the chapters set, in the base's field table.
+    EXPECT_FALSE(s->bRadioLockOpen);
+    EXPECT_FALSE(s->bDestroyTalkNo);
+    for (const char* field : {"bRadioLockOpen", "bDestroyTalkNo"})
+        EXPECT_TRUE(StgBase::classInfo().findField(field)) << field;
 }
 
 TEST_F(StgBaseStartupTest, TmpNullKeepsTheColourAndRotationTweens) {
