@@ -1,6 +1,7 @@
 #include "chapters/ChapterClasses.h"
 
 #include "chapters/chapter4/EndingStages.h"
+#include "chapters/chapter4/EscapeRooms.h"
 #include "chapters/chapter4/QuestionStages.h"
 #include "chapters/chapter4/RouteSwitchStages.h"
 #include "chapters/chapter4/SceneStages.h"
@@ -52,4 +53,5 @@ void registerChapter4Classes() {
     addStage<Stg4_33>();  // scene: out into the white light
     addStage<Stg4_35>();  // ending "08": buried by the quake
     addStage<Stg4_36>();  // ending "09": out of the falling wing
+    registerChapter4Rooms();
 }

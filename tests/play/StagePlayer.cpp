@@ -121,6 +121,7 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "fileclose") return tapPath("GameUI/FileMenu/reset");
     if (kind == "people") return tapPath("GameUI/FileMenu/fileBar/chara");
     if (kind == "pick") return tapPath("GameUI/FileMenu/" + arg + "icon(Clone)");
+    if (kind == "searching") return driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
     if (kind == "search")
         return tapPath("GameUI/Footer/SearchBtn") && driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 2);
     if (kind == "spot") {
@@ -138,6 +139,27 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "select") return tapPath("BottomObj/WrongModePoint1(Clone)/Select");
     if (kind == "again") return tapPath("BottomObj/WrongModePoint1(Clone)/SelectAgain");
     if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
+    if (kind == "zoom")
+        return driver_.runUntil([&] { return stage->goZmBg && stage->goZmBg->findChild(arg); }, 2) &&
+               tapWhenFree(stage->goZmBg->findChild(arg));
+    if (kind == "zoomback") return tapPath("GameUI/ZmBgCancel");
+    if (kind == "izoom") {
+        const auto slash = arg.find('/');
+        if (slash == std::string::npos) return false;
+        eng::ObjRef part;
+        const auto found = [&] {
+            eng::ObjRef zoomObj = world_.findByName("ZmItem_" + arg.substr(0, slash) + "(Clone)", false);
+            part = zoomObj ? zoomObj->findChild(arg.substr(slash + 1)) : eng::ObjRef{};
+            return part && part->activeInHierarchy();
+        };
+        return driver_.runUntil(found, 2) && tapWhenFree(part);
+    }
+    if (kind == "move")
+    {
+        eng::ObjRef place;
+        const auto offered = [&] { return (place = world_.findByName(arg + "(Clone)", false)) && place->activeInHierarchy(); };
+        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && tapWhenFree(place);
+    }
     if (kind == "wait") {
         world_.runFrames(int(std::stod(arg) * 60));
         return true;
