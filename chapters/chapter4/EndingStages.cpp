@@ -61,6 +61,7 @@ void Ch4EndingStage::onTalkEnd(int iTalk) {
     if (!r || iTalk != r->iLastTalk) return;
     beforePanel();
     makeEnding(r->strEnding);
+    alongPanel();
 }
 
 // ---- Stg4_22 ------------------------------------------------------------------------------
@@ -74,7 +75,7 @@ void Stg4_22::setObjOpteBg3() {
     for (const eng::ObjRef& item : eng::world().findAllWithTag("BgItem", true)) MyMethod::changeNightObj(item);
 }
 
-void Stg4_22::beforePanel() {
+void Stg4_22::alongPanel() {
     if (goRedObj) startRoutine("sc_DestroyFade");
 }
 

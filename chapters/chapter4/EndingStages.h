@@ -10,6 +10,8 @@ protected:
     virtual int stageNo() const { return -1; }
     virtual eng::ObjRef* rowFadeHolder() { return nullptr; }
     virtual void beforePanel() {}  // last acts before the panel routine starts
+    // Started once the panel routine runs: the panel stops every routine started before it.
+    virtual void alongPanel() {}
     Ch45Plan plan() const override;
     void onTalkEnd(int iTalk) override;
     void onRow(int iTalk, int iRow) override;
@@ -29,7 +31,7 @@ public:
 protected:
     int stageNo() const override { return 22; }
     eng::ObjRef* rowFadeHolder() override { return &goRedObj; }
-    void beforePanel() override;
+    void alongPanel() override;
 };
 
 // Ending "07": the red fade of row 7 of talk 5 stays under the panel.

@@ -18,9 +18,9 @@ Ch45Plan Stg4_28::plan() const { return {.iView = 12, .music = Ch45Music::Play, 
 
 void Stg4_28::onTalkEnd(int iTalk) {
     if (iTalk != 3) return;
-    if (storedInt("iTegamiSansei") == kLetterAgreed && storedInt("iItemGeted_54") == kMedicineRight) {
+    if (prefInt("iTegamiSansei") == kLetterAgreed && prefInt("iItemGeted_54") == kMedicineRight) {
         // Saved at once, so the title picture is right even if the game stops on the way.
-        if (storedInt("iTitleImgType") < kChapter5Title)
+        if (prefInt("iTitleImgType") < kChapter5Title)
             if (PPManager* pp = PPManager::instance()) pp->saveAmazonAndKilnLocal("iTitleImgType", kChapter5Title);
         goToNextChapter(5);
     } else {
@@ -36,7 +36,7 @@ void Stg4_29::onRow(int iTalk, int iRow) {
 
 void Stg4_29::onTalkEnd(int iTalk) {
     if (iTalk != 1) return;
-    if (storedInt("iItemGeted_54") == kMedicineRight)
+    if (prefInt("iItemGeted_54") == kMedicineRight)
         goToResult(4, 31);
     else
         goToEnding(4, 30);

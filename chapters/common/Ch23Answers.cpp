@@ -47,7 +47,7 @@ eng::Routine Ch23Stage::setQuestionAns(eng::Args strArrArgs) {
         if (a->storyFlag >= 0 && (first || !a->firstOnly))
             if (PPManager* pp = PPManager::instance()) pp->upDateStringPrefs("sFuwaShinrai", a->storyFlag, 3, '1');
         if (a->ending > 0)
-            startRoutine(scGoToEnding(plan().chapter, a->ending), "scGoToEnding");
+            startRoutineWith("scGoToEnding", plan().chapter, a->ending);
         else if (a->talk > 0)
             openTalk(a->talk);
     }

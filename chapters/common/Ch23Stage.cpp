@@ -138,19 +138,19 @@ void Ch23Stage::leave(const ch23::Exit& exit) {
     const int chapter = plan().chapter;
     switch (exit.route) {
     case Route::Result:
-        startRoutine(scGoToResult(chapter, exit.stage), "scGoToResult");
+        startRoutineWith("scGoToResult", chapter, exit.stage);
         break;
     case Route::AfterGauge:
         chkSkipUseToEnd(chapter, exit.stage);
         break;
     case Route::Ending:
-        startRoutine(scGoToEnding(chapter, exit.stage), "scGoToEnding");
+        startRoutineWith("scGoToEnding", chapter, exit.stage);
         break;
     case Route::Panel:
         startRoutine("scMakeEnding", exit.panel);
         break;
     case Route::NextChapter:
-        startRoutine(scGoToStart(chapter + 1, 0), "scGoToStart");
+        startRoutineWith("scGoToStart", chapter + 1, 0);
         break;
     case Route::GameOver:
         startRoutine("scGoToGameOver");

@@ -145,9 +145,9 @@ bool Ch23Stage::chkAllHeard(int iTalk) {
         setCharaAllProcess(c.id, a.restand == R::EndedTalk ? std::to_string(iTalk) : std::string());
     }
     if (a.talk > 0)
-        startRoutine(scMoveAndTalk(a.talk, a.view, a.fade), "scMoveAndTalk");
+        startRoutineWith("scMoveAndTalk", a.talk, a.view, a.fade);
     else
-        startRoutine(scGoToResult(plan().chapter, a.result), "scGoToResult");
+        startRoutineWith("scGoToResult", plan().chapter, a.result);
     return true;
 }
 

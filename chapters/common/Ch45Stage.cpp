@@ -212,7 +212,7 @@ void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
 }
 
-int Ch45Stage::storedInt(const std::string& strKey) {
+int Ch45Stage::prefInt(const std::string& strKey) {
     eng::PrefStore* prefs = eng::platform().prefs;
     return prefs ? prefs->getInt(strKey, 0) : 0;
 }

@@ -135,7 +135,7 @@ protected:
     // The card pattern for ctrlGetCard([card name, level]); flag is the stage's card flag.
     void getCard(const eng::Args& strArrArgs, const Ch45Card& card, bool& bFlag);
     void stopQuake();  // a running earthquake stopped: shaking, rumble and rubble
-    static int storedInt(const std::string& strKey);  // the store's integer, 0 when absent
+    static int prefInt(const std::string& strKey);  // the store's integer, 0 when absent
     void showChild(const std::string& strPath, bool bOn);  // a child of the current view
 };
 

@@ -32,17 +32,6 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& path) {
     return {bigEndian32(head + 16), bigEndian32(head + 20)};
 }
 
-}  // namespace
-
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    // Never paired with IMG_Quit: it is not counted, and other canvases may still load.
-    IMG_Init(IMG_INIT_PNG);
-}
-
-PictureCache::~PictureCache() { clear(); }
-
-namespace {
-
 // Whether every pixel is fully opaque (a colour key counts as transparency).
 bool surfaceOpaque(SDL_Surface* s) {
     if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s)) return true;
@@ -62,6 +51,13 @@ bool surfaceOpaque(SDL_Surface* s) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Never paired with IMG_Quit: it is not counted, and other canvases may still load.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+PictureCache::~PictureCache() { clear(); }
 
 SDL_Texture* PictureCache::get(const std::string& path) {
     auto found = textures_.find(path);

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace ch2play;
+
 struct Story {
     int stage;
     const char* steps;

@@ -72,6 +72,7 @@ TEST_F(Chapter4Topics, Stage1WrongPresentationsAskAndThePhotographLeadsOut) {
         }
         if (c.presentRightAtTheEnd) {
             ASSERT_TRUE(fileOpens()) << "the file comes back after the answer talk";
+            EXPECT_FALSE(shown(gm().goFileMenu->findChild("reset"))) << "the presenting part keeps the file open";
             ASSERT_TRUE(present("item24"));
             playTalk(3);
             EXPECT_TRUE(stg().bQuestionAns);
@@ -227,6 +228,7 @@ TEST_F(Chapter4Topics, Stage8LeavesOnceTopic2IsHeardAndTheStallSearchedWithTheCa
         ASSERT_TRUE(chooseTopic(2));
         playTalk(3);
         playTalk(4);
+        EXPECT_FALSE(badge()) << "both topics heard";
         if (c.stallFirst) {
             expectResult(8, 9);
             continue;

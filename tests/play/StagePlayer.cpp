@@ -124,8 +124,11 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "searching") return driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
     if (kind == "search")
         return tapPath("GameUI/Footer/SearchBtn") && driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 2);
-    if (kind == "spot") return stage->goBg && driver_.runUntil([&] { return stage->goBg->findChild(arg).get(); }, 2) &&
-                               tapWhenFree(stage->goBg->findChild(arg));
+    if (kind == "spot") {
+        // A player waits for the search menu to come back before tapping the next spot.
+        driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
+        return stage->goBg && stage->goBg->findChild(arg) && tapWhenFree(stage->goBg->findChild(arg));
+    }
     if (kind == "answer") {
         std::string label = arg;
         for (char& c : label)
