@@ -1,5 +1,6 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter4/CountdownChoice.h"
 #include "chapters/chapter4/EndingStages.h"
 #include "chapters/chapter4/EscapeRooms.h"
 #include "chapters/chapter4/QuestionStages.h"
@@ -51,6 +52,7 @@ void registerChapter4Classes() {
     addStage<Stg4_30>();  // ending "07": the wrong medicine
     addStage<Stg4_31>();  // scene: an old film over the memory
     addStage<Stg4_33>();  // scene: out into the white light
+    addStage<Stg4_34>();  // countdown choice: five seconds to pick a door, to 35 or 36
     addStage<Stg4_35>();  // ending "08": buried by the quake
     addStage<Stg4_36>();  // ending "09": out of the falling wing
     registerChapter4Rooms();

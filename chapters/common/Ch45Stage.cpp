@@ -117,6 +117,7 @@ void Ch45Stage::setNextTalkOpt(const eng::Args& strArrArgs) {
 
 eng::Routine Ch45Stage::setQuestionAns(eng::Args strArrArgs) {
     const std::string answer = strArrArgs[0];
+    answerPressed(answer);
     sceneops::playSound("pikon2");
     eng::ObjRef button = goQuestionMenu ? goQuestionMenu->findChild("Ans" + answer) : eng::ObjRef{};
     if (auto* tween = comp<eng::TweenColor>(button)) tween->setEnabled(true);

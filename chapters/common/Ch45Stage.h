@@ -112,6 +112,7 @@ protected:
     virtual std::span<const Ch45Answer> answers() const { return {}; }
     virtual Ch45AnswerForm answerForm() const { return Ch45AnswerForm::Unguarded; }
     virtual int answerTalk(const std::string& strAnswer);
+    virtual void answerPressed(const std::string& strAnswer) { (void)strAnswer; }  // at the press, before the wait
     bool questionStillShown() const;  // the label reads the asking row's text exactly
 
     // Pieces of the start-up, for stages whose order differs.

@@ -36,7 +36,7 @@ const std::vector<ScriptNeed> kScripts = {
     {17, 2, {{1, 16}}, "kanashi"}, {18, 2, {}, ""},         {19, 2, {}, "suiri2"},     {20, 2, {}, "suiri2"},
     {21, 9, {}, "kintyou"},     {22, 4, {{4, 13}}, "normal"}, {23, 5, {}, "tansaku2"}, {27, 2, {}, ""},
     {28, 3, {}, "kintyou"},     {29, 1, {{1, 25}}, "kanashi"}, {30, 5, {{5, 8}}, ""},  {31, 2, {}, "suiri2"},
-    {33, 2, {{1, 14}}, "suiri2"}, {35, 2, {{2, 14}}, "gogogo"}, {36, 7, {}, "gogogo"},
+    {33, 2, {{1, 14}}, "suiri2"}, {34, 1, {}, "kintyou"},    {35, 2, {{2, 14}}, "gogogo"}, {36, 7, {}, "gogogo"},
 };
 
 struct TemplateNeed {
@@ -68,6 +68,7 @@ const std::vector<TemplateNeed> kTemplates = {
     {"Common/FadeOut", {}},
     {"Common/FadeInOut0.5b", {}},
     {"Common/Gareki", {}},
+    {"Common/CountDown", {"No"}},
     {"Effect/OldfilmEffectGameAsyu", {}},
 };
 
@@ -84,7 +85,11 @@ TEST_F(Chapter4Resources, EveryScriptLoadsAndHoldsTheTalksItsClassOpens) {
         const std::string name = "stage 4_" + std::to_string(s.stage);
         SCOPED_TRACE(name);
         w.log.clear();
-        ASSERT_TRUE(play.enter(4, s.stage)) << name << ": the class did not start";
+        const eng::ObjRef before = w.findWithTag("SceneManager");  // empty once its scene is gone
+        play.enter(4, s.stage);
+        ASSERT_TRUE(play.runUntil(
+            [&] { return !before && w.activeScene() == "Game" && play.stage() && play.stage()->isStarted(); }, 5))
+            << name << ": the class did not start";
         EXPECT_FALSE(w.log.engineHas("refused")) << name << ": the script was refused";
         StgBase& stage = *play.stage();
         for (int t = 1; t <= s.lastTalk; ++t) EXPECT_FALSE(stage.talkRows(t).empty()) << name << ": no talk " << t;

@@ -38,7 +38,13 @@ void Chapter4Play::reenter(int stage) {
         startGame();
         play = std::make_unique<StageDriver>(world());
     }
-    ASSERT_TRUE(play->enter(4, stage)) << "stage 4_" << stage << " did not start";
+    // Entered from a stage, the stage of the scene before must not pass for the new one: the
+    // handle of the scene manager before reads empty once that scene is gone.
+    const eng::ObjRef before = world().findWithTag("SceneManager");
+    play->enter(4, stage);
+    ASSERT_TRUE(play->runUntil(
+        [&] { return !before && world().activeScene() == "Game" && play->stage() && play->stage()->isStarted(); }, 5))
+        << "stage 4_" << stage << " did not start";
     seen_ = play->talkRows().size();
 }
 

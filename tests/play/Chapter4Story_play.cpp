@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "chapters/chapter4/CountdownChoice.h"
 #include "chapters/chapter4/EndingStages.h"
 #include "chapters/chapter4/RouteSwitchStages.h"
 #include "tests/play/Chapter4Play.h"
@@ -294,6 +295,45 @@ TEST_F(Chapter4Story, Endings08And09StopTheirEarthquakeBeforeThePanel) {
         playTalks({6, 7});
         EXPECT_FALSE(stg().bQuakeStatus);
         expectPanelAndTitle("09");
+    }
+}
+
+// --- Countdown choice ------------------------------------------------------------------------
+
+TEST_F(Chapter4Story, Stage34AnswerOrTimeUpChoosesTheEndingAndStopsTheQuake) {
+    struct Case {
+        const char* answer;  // nullptr: left to time out
+        double after;        // seconds after talk 1 before the answer
+        int ending;
+    } cases[] = {{"The left door", 1.5, 35}, {"The right door", 2.5, 36}, {nullptr, 0, 35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "time-up");
+        enterStage(34);
+        EXPECT_EQ(app().strBGMName, "kintyou");
+        EXPECT_TRUE(stg().bQuakeStatus);
+        playTalk(1);
+        auto& s = as<Stg4_34>();
+        ASSERT_TRUE(s.uisCountNo);
+        EXPECT_EQ(s.uisCountNo->spriteName, "countdown_5");
+        if (c.answer) {
+            world().runSeconds(c.after);
+            const std::string shownNow = s.uisCountNo->spriteName;
+            EXPECT_NE(shownNow, "countdown_5");
+            ASSERT_TRUE(answer(c.answer));
+            world().runSeconds(0.5);
+            EXPECT_EQ(s.uisCountNo->spriteName, shownNow) << "the countdown stops at the press";
+        } else {
+            world().runSeconds(4.9);
+            EXPECT_EQ(s.uisCountNo->spriteName, "countdown_1");
+            EXPECT_EQ(world().activeScene(), "Game");
+            EXPECT_EQ(stg().info().name, "Stg4_34") << "no ending before the five seconds are up";
+            world().runSeconds(0.2);
+            EXPECT_FALSE(s.goCountDown);
+        }
+        ASSERT_TRUE(play->runUntil([&] { return stg().bLeaving; }, 2));
+        EXPECT_FALSE(stg().bQuakeStatus) << "the rumble does not follow into the ending stage";
+        expectEnding(c.ending);
+        EXPECT_EQ(prefs.getString("sStage4_Comp", "")[34], '1');
     }
 }
 

@@ -23,14 +23,8 @@ bool StageDriver::enter(int chapter, int stage, double maxSeconds) {
     pp->setPP("sPlayingGameStg", std::to_string(stage));
     app->strLoadScene = "Game";
     app->setMoveScene("Load");
-    // Entered from a stage, the stage of the scene before must not pass for the new one: the
-    // handle of the scene manager before reads empty once that scene is gone.
-    const eng::ObjRef before = world_.findWithTag("SceneManager");
-    return runUntil(
-        [this, before] {
-            return !before && world_.activeScene() == "Game" && this->stage() && this->stage()->isStarted();
-        },
-        maxSeconds);
+    return runUntil([this] { return world_.activeScene() == "Game" && this->stage() && this->stage()->isStarted(); },
+                    maxSeconds);
 }
 
 StgBase* StageDriver::stage() const {
