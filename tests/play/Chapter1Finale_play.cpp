@@ -5,6 +5,7 @@
 
 #include "core/AppManager.h"
 #include "engine/scene/GameObject.h"
+#include "stage/ChildWidgets.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 #include "tests/play/Chapter1Play.h"
@@ -142,6 +143,34 @@ TEST_F(FinalePlay, TitlePictureIsNeverLowered) {
     answer("His grandfather did");
     playTalks({2, 3, 4, 5});
     EXPECT_EQ(prefs.getInt("iTitleImgType", 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinalePlay, BadEndTurnsNightOnTheSecondBuildAndClosesOnItsScreenAndTheTitle) {
+    enterStage(27);
+    EXPECT_TRUE(AppManager::instance()->bEndingFlg);
+    EXPECT_TRUE(shown(stg().goBg, "1/LightEffect"));  // the first build is by day
+    playTalk(1);
+    ASSERT_TRUE(reachTalk(2));
+    for (int taps = 0; play->talkRows().back().rfind("talk 2 14:", 0) != 0; ++taps) {
+        ASSERT_LT(taps, 200);
+        play->tap(play->game()->goTap);
+        world().runFrames(5);
+    }
+    EXPECT_TRUE(world().findByName("RedFlashOne(Clone)", true));  // the red flash before row 14
+    play->tapThroughTalk();
+    seen = play->talkRows().size();
+    playTalk(3);
+    EXPECT_FALSE(shown(stg().goBg, "1/LightEffect"));  // built again by the jump: at night
+    playTalks({4, 5});
+    ASSERT_TRUE(play->runUntil([&] { return shown(stg().goEnding, "Title"); }, 8));
+    EXPECT_EQ(childwidgets::spriteName(stg().goEnding, "Base/StageNo"), "ending01");
+    EXPECT_EQ(prefs.getString("sStage1_Comp", "").substr(27, 1), "1");
+    ASSERT_TRUE(play->tap(stg().goEnding->findChild("Title")));
+    EXPECT_TRUE(play->waitForScene("Title", 8));
 }
 
 }  // namespace
