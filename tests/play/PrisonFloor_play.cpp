@@ -77,6 +77,19 @@ TEST_F(PrisonFloorPlay, OfficeCabinetDialOpensOnlyOnTheWholeCode) {
     EXPECT_TRUE(room().bItem36Get);
 }
 
+// The symbol plate in the left cell runs through twelve symbols and back to the first, and
+// no setting of it opens anything.
+TEST_F(PrisonFloorPlay, SymbolPlateWrapsAfterItsTwelfthSymbolAndOpensNothing) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 spot:left/bgLeftRow/bg_gorrelnai_box" + turns(1, 11)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate11");
+    ASSERT_TRUE(p.play(turns(1, 1) + turns(2, 3) + turns(3, 9)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate0");
+    EXPECT_EQ(wheel(3), "bg_gorrelnai_zmironplate9");
+    EXPECT_FALSE(room().bDaiyaruLockOpen || room().bDaiyaruLockOpen2);
+    EXPECT_TRUE(room().goZmBg) << "the plate stays open: it is not a lock";
+}
+
 // A player who already owns the card finds none in the cabinet.
 TEST_F(PrisonFloorPlay, OwnedCardIsNotOfferedAgain) {
     enter("000000001");
