@@ -130,6 +130,10 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("pick:item40 spot:right/512 talk:21 wait:1"));
     ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " talk:24 zoomclose talk:25 wait:1"));
     EXPECT_TRUE(room().bDaiyaruLockOpen2);
+    // Once open, the padlock shows its code and its wheels no longer turn.
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 1)));
+    EXPECT_EQ(wheel(1) + wheel(2) + wheel(3), "bg_ookawa1_zmkaigalock5bg_ookawa1_zmkaigalock1bg_ookawa1_zmkaigalock2");
+    ASSERT_TRUE(p.play("zoomback"));
     ASSERT_TRUE(p.play("spot:back wait:2"));
     // The flashlight: its screw, its lid, its battery.
     ASSERT_TRUE(p.play("pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti"));
