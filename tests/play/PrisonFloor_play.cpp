@@ -139,8 +139,16 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti"));
     ASSERT_TRUE(p.play("zoomclose talk:27 wait:1"));
     // The projector lights the wall; the two plates show the panel's pattern.
-    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1"));
-    ASSERT_TRUE(p.play("pick:item39 zoom:plate1Col pick:item41 zoom:plate2Col zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1 zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:29 wait:1 zoomback"));
+    // A plate comes out again while the other is not in.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item39 zoom:plate1Col zoom:plate1Col zoomclose wait:1"));
+    EXPECT_FALSE(room().bPlate1In);
+    EXPECT_TRUE(held("item39"));
+    ASSERT_TRUE(p.play("pick:item39 zoom:plate1Col zoomback spot:rouka/Zm_kabe zoom:kabe talk:30 wait:1 zoomback"));
+    // With both in, the slots hold them.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item41 zoom:plate2Col zoom:plate1Col zoomback"));
+    EXPECT_TRUE(room().bPlate1In && room().bPlate2In);
     ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:31 wait:1 zoomback"));
     // The elevator: the lever set and pulled, the panel's pattern in any order.
     ASSERT_TRUE(p.play("spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1"));
