@@ -122,7 +122,10 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     // The right cell, entered through the question; the desk gives both plates' first.
     ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"));
     ASSERT_TRUE(p.play("spot:right/bgRightRow/gorrelnai_tukue talk:17 wait:1"));
-    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18 zoomclose zoomclose talk:19 wait:1"));
+    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18"));
+    EXPECT_TRUE(room().bBgLock) << "every hotspot waits until plate 1's zoom is closed";
+    ASSERT_TRUE(p.play("zoomclose zoomclose talk:19 wait:1"));
+    EXPECT_FALSE(room().bBgLock || room().bGoToRoukaBackLock);
     EXPECT_TRUE(room().bItem40Get);
     // The padlock refuses 5-1-2 before the clue, and opens on it after.
     ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " wait:1 zoomback"));
@@ -134,6 +137,10 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 1)));
     EXPECT_EQ(wheel(1) + wheel(2) + wheel(3), "bg_ookawa1_zmkaigalock5bg_ookawa1_zmkaigalock1bg_ookawa1_zmkaigalock2");
     ASSERT_TRUE(p.play("zoomback"));
+    ASSERT_TRUE(p.play("spot:back wait:2"));
+    // A second tap on the right cell plays its other talk; peering through the bars shows them.
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:44 answer:Peer_through_the_bars wait:3"));
+    EXPECT_TRUE(room().bOriFlg);
     ASSERT_TRUE(p.play("spot:back wait:2"));
     // The flashlight: its screw, its lid, its battery.
     ASSERT_TRUE(p.play("pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti"));
