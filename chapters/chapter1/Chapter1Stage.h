@@ -72,8 +72,8 @@ struct CardGain {
 };
 
 // A hotspot of a search stage: its sound ("" none) and what it does. The action is "" (open
-// the talk), "zoom" (open the zoomed still of the hotspot's name), "+C" or "-C" (show or hide
-// the child C of the open zoom).
+// the talk), "zoom" (open the zoomed still of the hotspot's name), "zoom:Z" (open the zoomed
+// still Z), "+C" or "-C" (show or hide the child C of the open zoom).
 struct Hotspot {
     const char* name;
     const char* sound;

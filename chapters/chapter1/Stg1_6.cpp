@@ -26,7 +26,7 @@ const Ch1Plan kRoomPlan{.iStage = 6, .iStartView = 19, .strMusic = "suiri1", .ex
 
 // Hotspots that only play a sound and open a talk, or open a zoom.
 const std::vector<Hotspot> kPlainSpots = {
-    {"Zm_kaiga", "button", 16}, {"syasintate", "", 12}, {"Zm_kagami", "", 13}, {"kagi", "zoom", 0, "zoom"},
+    {"Zm_kaiga", "button", 16}, {"syasintate", "", 12}, {"Zm_kagami", "", 13}, {"kagi", "zoom", 0, "zoom:Zm_kagi"},
 };
 // Hotspots with rules of their own.
 using Rule = void (Stg1_6::*)();

@@ -177,10 +177,18 @@ TEST_F(Chapter2RunPlay, PointingMarksAndConfirms) {
     EXPECT_FALSE(p.driver().game()->goFooter->activeSelf());
     for (const char* part : {"Circle", "Select", "SelectAgain"}) EXPECT_FALSE(shown(panel + part)) << part;
 
-    // The lower half of the world: no mark, no buttons.
-    ASSERT_TRUE(p.play("mark:Wrong2"));
+    // The lower half of the world: no mark, no buttons, on a spot or elsewhere on the picture.
+    ASSERT_TRUE(p.play("mark:Wrong2 press:150,-200"));
     EXPECT_FALSE(shown(panel + "Circle"));
     EXPECT_FALSE(shown(panel + "Select"));
+
+    // Elsewhere on the picture is wrong, and the mark sits where the finger touched.
+    ASSERT_TRUE(p.play("press:30,250"));
+    ASSERT_TRUE(shown(panel + "Circle"));
+    EXPECT_NEAR(world().at(panel + "Circle")->worldPosition().x, 30, 0.5);
+    EXPECT_NEAR(world().at(panel + "Circle")->worldPosition().y, 250, 0.5);
+    EXPECT_FALSE(p.driver().stage()->bTriggerPoint);
+    ASSERT_TRUE(p.play("again"));
 
     // A wrong mark, then a tap on the right spot: the mark stays where it was, still wrong.
     ASSERT_TRUE(p.play("mark:Wrong1"));

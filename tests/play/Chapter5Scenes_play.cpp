@@ -139,12 +139,11 @@ TEST_F(Chapter5Scenes, LeavingTheBuildingShakesUntilTheLastTalk) {
 TEST_F(Chapter5Scenes, StagesWithoutMusicKeepTheNameRecordedBefore) {
     enter(22);
     app().strBGMName = "kowai";
-    // Entering waits until the new stage has started.
     ASSERT_TRUE(driver->enter(5, 25));
-    ASSERT_EQ(driver->stage()->info().name, "Stg5_25");
+    ASSERT_EQ(s().info().name, "Stg5_25");
     EXPECT_EQ(app().strBGMName, "kowai");
     ASSERT_TRUE(driver->enter(5, 27));
-    ASSERT_EQ(driver->stage()->info().name, "Stg5_27");
+    ASSERT_EQ(s().info().name, "Stg5_27");
     EXPECT_EQ(app().strBGMName, "no");
     EXPECT_EQ(s().strBeforBGMName, "no");
 }

@@ -138,6 +138,14 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "mark") return tapPath("BottomObj/WrongModePoint1(Clone)/" + arg);
     if (kind == "select") return tapPath("BottomObj/WrongModePoint1(Clone)/Select");
     if (kind == "again") return tapPath("BottomObj/WrongModePoint1(Clone)/SelectAgain");
+    if (kind == "press") {
+        const auto comma = arg.find(',');
+        if (comma == std::string::npos) return false;
+        eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
+        driver_.runUntil([&] { return !blocker || !blocker->activeInHierarchy(); }, 5);
+        driver_.tapAt({std::stof(arg.substr(0, comma)), std::stof(arg.substr(comma + 1))});
+        return true;
+    }
     if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
     if (kind == "zoom")
         return driver_.runUntil([&] { return stage->goZmBg && stage->goZmBg->findChild(arg); }, 2) &&

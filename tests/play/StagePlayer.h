@@ -13,6 +13,7 @@
 //   spot:PATH   tap the view's child at PATH (a hotspot)
 //   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
 //   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons
+//   press:X,Y   press at a point of the screen (virtual pixels, centre origin, y up)
 //   zoomclose   close the open item zoom
 //   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
 //   izoom:ITEM/PATH  tap the child at PATH of the open zoom of ITEM ("item42/nezi")

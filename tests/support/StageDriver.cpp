@@ -81,6 +81,11 @@ bool StageDriver::tap(const eng::ObjRef& obj) {
     return true;
 }
 
+void StageDriver::tapAt(eng::Vec2 point) {
+    input_.pressVirtual(point);
+    world_.runFrames(1);
+}
+
 bool StageDriver::waitForScene(const std::string& scene, double maxSeconds) {
     if (!runUntil([&] { return world_.activeScene() == scene; }, maxSeconds)) return false;
     world_.runFrames(1);  // the new scene's start pass
