@@ -77,6 +77,19 @@ TEST_F(PrisonFloorPlay, OfficeCabinetDialOpensOnlyOnTheWholeCode) {
     EXPECT_TRUE(room().bItem36Get);
 }
 
+// The symbol plate in the left cell runs through twelve symbols and back to the first, and
+// no setting of it opens anything.
+TEST_F(PrisonFloorPlay, SymbolPlateWrapsAfterItsTwelfthSymbolAndOpensNothing) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 spot:left/bgLeftRow/bg_gorrelnai_box" + turns(1, 11)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate11");
+    ASSERT_TRUE(p.play(turns(1, 1) + turns(2, 3) + turns(3, 9)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate0");
+    EXPECT_EQ(wheel(3), "bg_gorrelnai_zmironplate9");
+    EXPECT_FALSE(room().bDaiyaruLockOpen || room().bDaiyaruLockOpen2);
+    EXPECT_TRUE(room().goZmBg) << "the plate stays open: it is not a lock";
+}
+
 // A player who already owns the card finds none in the cabinet.
 TEST_F(PrisonFloorPlay, OwnedCardIsNotOfferedAgain) {
     enter("000000001");
@@ -109,7 +122,10 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     // The right cell, entered through the question; the desk gives both plates' first.
     ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"));
     ASSERT_TRUE(p.play("spot:right/bgRightRow/gorrelnai_tukue talk:17 wait:1"));
-    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18 zoomclose zoomclose talk:19 wait:1"));
+    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18"));
+    EXPECT_TRUE(room().bBgLock) << "every hotspot waits until plate 1's zoom is closed";
+    ASSERT_TRUE(p.play("zoomclose zoomclose talk:19 wait:1"));
+    EXPECT_FALSE(room().bBgLock || room().bGoToRoukaBackLock);
     EXPECT_TRUE(room().bItem40Get);
     // The padlock refuses 5-1-2 before the clue, and opens on it after.
     ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " wait:1 zoomback"));
@@ -117,13 +133,29 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("pick:item40 spot:right/512 talk:21 wait:1"));
     ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " talk:24 zoomclose talk:25 wait:1"));
     EXPECT_TRUE(room().bDaiyaruLockOpen2);
+    // Once open, the padlock shows its code and its wheels no longer turn.
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 1)));
+    EXPECT_EQ(wheel(1) + wheel(2) + wheel(3), "bg_ookawa1_zmkaigalock5bg_ookawa1_zmkaigalock1bg_ookawa1_zmkaigalock2");
+    ASSERT_TRUE(p.play("zoomback"));
+    ASSERT_TRUE(p.play("spot:back wait:2"));
+    // A second tap on the right cell plays its other talk; peering through the bars shows them.
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:44 answer:Peer_through_the_bars wait:3"));
+    EXPECT_TRUE(room().bOriFlg);
     ASSERT_TRUE(p.play("spot:back wait:2"));
     // The flashlight: its screw, its lid, its battery.
     ASSERT_TRUE(p.play("pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti"));
     ASSERT_TRUE(p.play("zoomclose talk:27 wait:1"));
     // The projector lights the wall; the two plates show the panel's pattern.
-    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1"));
-    ASSERT_TRUE(p.play("pick:item39 zoom:plate1Col pick:item41 zoom:plate2Col zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1 zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:29 wait:1 zoomback"));
+    // A plate comes out again while the other is not in.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item39 zoom:plate1Col zoom:plate1Col zoomclose wait:1"));
+    EXPECT_FALSE(room().bPlate1In);
+    EXPECT_TRUE(held("item39"));
+    ASSERT_TRUE(p.play("pick:item39 zoom:plate1Col zoomback spot:rouka/Zm_kabe zoom:kabe talk:30 wait:1 zoomback"));
+    // With both in, the slots hold them.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item41 zoom:plate2Col zoom:plate1Col zoomback"));
+    EXPECT_TRUE(room().bPlate1In && room().bPlate2In);
     ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:31 wait:1 zoomback"));
     // The elevator: the lever set and pulled, the panel's pattern in any order.
     ASSERT_TRUE(p.play("spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1"));
