@@ -381,9 +381,11 @@ void StgBase::destroyZmItemTalk(const eng::Args& strArrArgs) {
 }
 
 void StgBase::setAfterItemUse(const std::string& strName) {
+    // Callers usually pass the selection itself, which is cleared here: keep the name first.
+    const std::string name = strName;
     if (GameManager* gm = GC_GameManager.get()) gm->bItemSelect = false;
     strSelectItemName.clear();
-    destroyItemUse(strName);
+    destroyItemUse(name);
 }
 
 void StgBase::destroyItemUse(const std::string& strName) {

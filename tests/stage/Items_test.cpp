@@ -414,6 +414,15 @@ TEST_F(ItemsTest, UsedItemsLeaveTheFile) {
     EXPECT_FALSE(gm().bItemSelect);
     EXPECT_EQ(probe().strSelectItemName, "");
 
+    // Stages hand over the selection itself, which the use clears: the item still leaves.
+    gm().bItemSelect = true;
+    probe().strSelectItemName = "item3";
+    probe().setAfterItemUse(probe().strSelectItemName);
+    EXPECT_EQ(probe().listStrItem, (Names{"item1"}));
+    EXPECT_FALSE(icon("item3"));
+    probe().listStrItem = {"item1", "item3"};
+    probe().setItemBox();
+
     gm().bItemSelect = true;
     probe().strSelectItemName = "item1";
     probe().destroyItemUse("item3");
