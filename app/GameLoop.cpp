@@ -17,6 +17,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/PlayScript.h"
 #include "engine/ui/Renderer.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ class GameRun {
 public:
     GameRun(const Options& o, eng::World& world, std::optional<eng::PlayScript> script)
         : o_(o), world_(world), input_(world), script_(std::move(script)), pending_(o.screenshots) {}
+
+    // The window's canvas measures text only while the window lives.
+    ~GameRun() { eng::TextMeasure::install(nullptr); }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     int run(PlatformSetup& services);
 
@@ -56,6 +62,7 @@ void GameRun::openCanvas() {
         window_ = std::make_unique<eng::SdlWindow>("casefile");
         renderer_ = std::make_unique<eng::Renderer>(world_, window_->canvas());
         input_.setScreenMapping(window_->canvas().mapping());
+        eng::TextMeasure::install(&window_->canvas());  // layouts follow the font actually drawn
     } else if (!pending_.empty()) {
         offscreen_ = eng::SdlCanvas::offscreen();
         renderer_ = std::make_unique<eng::Renderer>(world_, *offscreen_);
@@ -136,8 +143,10 @@ int GameRun::run(PlatformSetup& services) {
             world_.step();
             continue;
         }
-        for (auto& p : window_->poll())
-            if (p.down) input_.pressVirtual({p.x, p.y});
+        for (auto& p : window_->poll()) {
+            if (p.wheel != 0) input_.wheelVirtual({p.x, p.y}, p.wheel);
+            else if (p.down) input_.pressVirtual({p.x, p.y});
+        }
         for (bool paused : window_->takePauseChanges()) world_.pause(paused);
         input_.setScreenMapping(window_->canvas().mapping());
         auto now = std::chrono::steady_clock::now();

@@ -67,6 +67,9 @@ void GalleryManager::describe(eng::ClassBuilder<GalleryManager>& b) {
     b.field("uilProf", &GalleryManager::uilProf);
     b.field("uilStory", &GalleryManager::uilStory);
     b.field("uilAnotherStory", &GalleryManager::uilAnotherStory);
+    b.field("uilScrollText", &GalleryManager::uilScrollText);
+    b.field("uiwScrollText", &GalleryManager::uiwScrollText);
+    b.field("goScrollText", &GalleryManager::goScrollText);
     b.field("goFaceUp", &GalleryManager::goFaceUp);
     b.field("goFaceDown", &GalleryManager::goFaceDown);
     b.field("goBtn_CardChoice", &GalleryManager::goBtn_CardChoice);
@@ -214,9 +217,29 @@ void GalleryManager::setProfile(const std::string& strCharaNum) {
     if (!n) return;
     if (uilName) uilName->text = cell(n, 0);
     if (uilNameRoma) uilNameRoma->text = cell(n, 1);
-    if (uilProf) uilProf->text = MyCSVLoad::_TextReplacement(cell(n, 2), '@');
+    std::string profile = MyCSVLoad::_TextReplacement(cell(n, 2), '@');
+    if (uilProf) uilProf->text = profile;
+    fitScrollText(profile);
     if (uilStory) uilStory->text = MyCSVLoad::_TextReplacement(cell(n, 3), '@');
     if (uilAnotherStory) uilAnotherStory->text = MyCSVLoad::_TextReplacement(cell(n, 4), '@');
+}
+
+// The scroll view's reach is its colliders, so the label's box and collider take the text's
+// height; the top stays where the scene put it, so a longer text runs further down the view.
+void GalleryManager::fitScrollText(const std::string& text) {
+    if (!uilScrollText) return;
+    uilScrollText->text = text;
+    eng::Vec2 printed = uilScrollText->printedSize();
+    auto& o = uilScrollText->object();
+    float top = o.localPosition.y + uilScrollText->height / 2;
+    uilScrollText->height = printed.y;
+    o.localPosition.y = top - printed.y / 2;
+    if (auto* box = o.getComponent<eng::BoxCollider>()) {
+        box->size = {uilScrollText->width, printed.y};
+        box->center = {};
+    }
+    auto* shown = goScrollText ? goScrollText->getComponent<eng::Widget>() : nullptr;
+    if (uiwScrollText && shown) uiwScrollText->height = shown->height;
 }
 
 void GalleryManager::ctrlBtnCardChoice(int iNo) {

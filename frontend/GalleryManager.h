@@ -49,6 +49,7 @@ public:
     // Drawing a character n (1..9) with a face number ("1" or "01").
     void setChara(const std::string& strCharaNum, const std::string& strFaceNo);
     void setProfile(const std::string& strCharaNum);
+    void fitScrollText(const std::string& text);
     void atlasChange(int iAtlasAry);
     void ctrlBtnCardChoice(int iNo);
     void ctrlTweenPos(eng::ObjRef goTweenObj, bool bTweenAct);

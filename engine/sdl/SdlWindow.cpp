@@ -65,6 +65,15 @@ void SdlWindow::handle(const SDL_Event& event, std::vector<PressEvent>& presses)
                 presses.push_back({v.x, v.y, event.type == SDL_MOUSEBUTTONDOWN});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            float notches = float(event.wheel.y);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            Vec2 v = toVirtual(float(x), float(y));
+            if (notches != 0) presses.push_back({v.x, v.y, false, notches});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
             int w = 0, h = 0;

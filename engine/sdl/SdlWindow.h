@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: 540 x 959, resizable (the canvas scales to fit), with a vsync'd
-// renderer. Mouse buttons and finger touches come out as presses in virtual coordinates.
+// renderer. Mouse buttons, finger touches and wheel turns come out as presses in virtual
+// coordinates.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@ namespace eng {
 struct PressEvent {
     float x = 0, y = 0;   // virtual interface pixels
     bool down = false;    // true when pressed, false when released
+    float wheel = 0;      // not 0: a mouse-wheel turn at the pointer, in notches (positive: away from the player)
 };
 
 // There is no display to open a window on; the program should offer a headless run.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Math.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/ViewMapping.h"
 
 namespace eng {
@@ -55,9 +56,9 @@ struct TextStyle {
     bool wrap = true;               // wrap within the box width ("\n" always breaks)
 };
 
-class Canvas {
+// A canvas measures text with the font it draws with, so it can serve as the text measure.
+class Canvas : public TextMeasure {
 public:
-    virtual ~Canvas() = default;
 
     // Starts a frame: picks up the current device size, paints the bars black and the
     // virtual area in `color`, and removes any clip.
@@ -66,8 +67,6 @@ public:
     virtual void drawPicture(const PictureDraw& picture) = 0;
     // UTF-8 text placed in `box` by the style's alignment.
     virtual void drawText(std::string_view text, const ViewRect& box, const TextStyle& style) = 0;
-    // Size in virtual pixels of `text` at `size`; wrapWidth 0 means no wrapping.
-    virtual Vec2 measureText(std::string_view text, float size, float wrapWidth = 0) = 0;
 
     // Limits later draws to `rect` (within the virtual area) until clearClip or clear.
     virtual void setClip(const ViewRect& rect) = 0;

@@ -2,12 +2,14 @@
 
 #include "engine/scene/Log.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiScan.h"
 
 namespace eng {
 namespace {
 
 Input* g_current = nullptr;
+constexpr float kWheelStep = 40;  // virtual pixels a wheel notch scrolls: about two lines
 
 bool hasClickHandler(const GameObject& o) {
     for (auto& c : o.components())
@@ -33,9 +35,11 @@ void Input::install() {
     installed_ = true;
 }
 
-void Input::pressScreen(Vec2 pixels) { queue_.push_back(screen_.toVirtual(pixels)); }
+void Input::pressScreen(Vec2 pixels) { queue_.push_back({screen_.toVirtual(pixels)}); }
 
-void Input::pressVirtual(Vec2 point) { queue_.push_back(point); }
+void Input::pressVirtual(Vec2 point) { queue_.push_back({point}); }
+
+void Input::wheelVirtual(Vec2 point, float notches) { queue_.push_back({point, notches}); }
 
 bool Input::tapObject(ObjRef obj) {
     auto* o = obj.get();
@@ -46,14 +50,17 @@ bool Input::tapObject(ObjRef obj) {
     }
     ViewRect r = colliderBox(*box);
     Vec3 camera = UiScan::collidersOf(world_).camera;
-    queue_.push_back({r.x - camera.x, r.y - camera.y});
+    queue_.push_back({{r.x - camera.x, r.y - camera.y}});
     return true;
 }
 
 void Input::deliver() {
-    std::deque<Vec2> batch;
+    std::deque<Event> batch;
     batch.swap(queue_);
-    for (auto p : batch) deliverOne(p);
+    for (auto& e : batch) {
+        if (e.notches != 0) deliverWheel(e.point, e.notches);
+        else deliverOne(e.point);
+    }
 }
 
 void Input::deliverOne(Vec2 point) {
@@ -63,6 +70,19 @@ void Input::deliverOne(Vec2 point) {
     lastScreen_ = screen_.toDevice(point);
     lastWorld_ = {point.x + camera.x, point.y + camera.y, camera.z};
     if (auto* o = hit.get(); o && hasClickHandler(*o)) world_.sendMessage(hit, "OnClick");
+}
+
+// The last shown view in tree order is the one drawn on top.
+void Input::deliverWheel(Vec2 point, float notches) {
+    Vec3 camera = UiScan::collidersOf(world_).camera;
+    Vec2 p{point.x + camera.x, point.y + camera.y};
+    ScrollView* top = nullptr;
+    for (auto& obj : world_.allObjects(false)) {
+        auto* view = obj->getComponent<ScrollView>();
+        ViewRect box;
+        if (view && view->isActiveAndEnabled() && view->clipBox(box) && contains(box, p)) top = view;
+    }
+    if (top) top->scrollBy(-notches * kWheelStep);
 }
 
 ObjRef Input::hitTest(const World& world, Vec2 point, Vec3* camera) {

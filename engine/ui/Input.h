@@ -5,7 +5,9 @@
 // later in the tree), and the one collider hit gets the message "OnClick". So a full-screen
 // blocker swallows taps, and a press on a button hidden by an earlier press of the same
 // frame reaches nothing. The last press's position is kept in screen and interface-world
-// coordinates (virtual pixels plus the interface camera's position).
+// coordinates (virtual pixels plus the interface camera's position). Mouse-wheel turns are
+// queued with the presses and delivered in the same order: each moves the topmost shown
+// ScrollView whose box holds the pointer.
 #include <deque>
 
 #include "engine/scene/World.h"
@@ -32,6 +34,9 @@ public:
     void pressVirtual(Vec2 point);   // centre origin, y up
     // A press at the centre of the object's collider; false (with a log line) when it has none.
     bool tapObject(ObjRef obj);
+    // Wheel turns at a virtual point; positive notches (the wheel turned away from the
+    // player) go back toward the start of the content.
+    void wheelVirtual(Vec2 point, float notches);
     std::size_t pending() const { return queue_.size(); }
 
     // Delivers the presses queued so far; presses queued meanwhile wait for the next frame.
@@ -44,11 +49,16 @@ public:
     Vec3 lastWorldPosition() const { return lastWorld_; }
 
 private:
+    struct Event {
+        Vec2 point;        // virtual
+        float notches = 0;  // 0: a press
+    };
     void deliverOne(Vec2 point);
+    void deliverWheel(Vec2 point, float notches);
 
     World& world_;
     ViewMapping screen_;
-    std::deque<Vec2> queue_;  // virtual points
+    std::deque<Event> queue_;
     Vec2 lastScreen_{};
     Vec3 lastWorld_{};
     bool pressed_ = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/ui/TextMeasure.h"
+
 namespace eng {
 
 ENG_DEFINE_COMPONENT(Label)
@@ -24,6 +26,10 @@ TextStyle Label::style(float panelAlpha) const {
     s.vAlign = VAlign::Middle;
     s.wrap = width > 0;
     return s;
+}
+
+Vec2 Label::printedSize() const {
+    return TextMeasure::active().measureText(text, fontSize, width > 0 ? width : 0);
 }
 
 // The label's box; a box without size is the text's own extent, placed as drawText places it.

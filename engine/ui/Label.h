@@ -22,6 +22,8 @@ public:
     void draw(Canvas& canvas, const WidgetPlace& place) override;
     bool textBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) override;
     TextStyle style(float panelAlpha) const;
+    // The size the text takes drawn in this box (wrapped at its width), by the active measure.
+    Vec2 printedSize() const;
 };
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UiScan.h"
 
 namespace eng {
 
@@ -26,6 +30,22 @@ void ScrollView::setContentOffset(Vec2 offset) {
 void ScrollView::place() {
     object().localPosition.x = home_.x + offset_.x;
     object().localPosition.y = home_.y + offset_.y;
+}
+
+void ScrollView::scrollBy(float dy) {
+    ViewRect box;
+    if (!clipBox(box)) return;
+    float lowest = box.y - box.h / 2;
+    for (auto* c : object().getComponentsInChildren<BoxCollider>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        ViewRect r = colliderBox(*c);
+        lowest = std::min(lowest, r.y - r.h / 2);
+    }
+    float scale = object().parent() ? std::abs(object().parent()->lossyScale().y) : 1;
+    if (scale <= 0) return;
+    float atStart = lowest - offset_.y * scale;
+    float most = std::max(0.0f, (box.y - box.h / 2 - atStart) / scale);
+    setContentOffset({offset_.x, std::clamp(offset_.y + dy, 0.0f, most)});
 }
 
 bool ScrollView::clipBox(ViewRect& box) const {

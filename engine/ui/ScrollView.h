@@ -17,6 +17,10 @@ public:
     void setContentOffset(Vec2 offset);
     // Back to where the scene placed the content.
     void resetPosition() { setContentOffset({}); }
+    // Moves the content up by dy (down when negative), kept between the start position and
+    // where the lowest shown collider below (what the player reads and drags) meets the
+    // bottom of the box.
+    void scrollBy(float dy);
     // The visible box in interface-world coordinates; false when nothing is clipped.
     bool clipBox(ViewRect& box) const;
 

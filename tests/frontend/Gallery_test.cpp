@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/UiScan.h"
 #include "tests/stage/ScenePlayer.h"
 
 namespace {
 
 const std::string kTiles = "Panels/GallerySelect/Tiles/";
 const std::string kDetail = "Panels/GalleryDetail/";
+const std::string kScroll = "Panels/GalleryDetail2/Scroll View";
 
 class GalleryTest : public ScenePlayer {
 protected:
@@ -26,6 +30,23 @@ protected:
     bool colliderOn(const std::string& path) { return world().at(path)->getComponent<eng::BoxCollider>()->enabled(); }
     std::string label(const std::string& path) { return world().at(path)->getComponent<eng::Label>()->text; }
     std::string tile(int n) { return kTiles + "Tile" + std::to_string(n); }
+    eng::ScrollView& scroll() { return *world().at(kScroll)->getComponent<eng::ScrollView>(); }
+    // Turns the wheel with the pointer in the middle of the scroll view; the offset after.
+    float wheel(float notches) {
+        eng::ViewRect box;
+        scroll().clipBox(box);
+        eng::Vec3 camera = eng::UiScan::collidersOf(world()).camera;
+        input->wheelVirtual({box.x - camera.x, box.y - camera.y}, notches);
+        world().step();
+        return scroll().contentOffset().y;
+    }
+    // The second page shown with its tweens done.
+    void openSecondPage(int n) {
+        tap(tile(n));
+        world().runFrames(30);
+        tap("Panels/CardChoice");
+        world().runFrames(30);
+    }
 };
 
 TEST_F(GalleryTest, TilesAndCounterFollowTheCardLevels) {
@@ -145,6 +166,52 @@ TEST_F(GalleryTest, SecondCardOpensFacesAndTheSecondPage) {
     world().runFrames(20);
     EXPECT_TRUE(shown("Panels/GalleryDetail"));
     EXPECT_FALSE(shown("Panels/GalleryDetail2"));
+}
+
+// The scrolled profile: its label, collider and backing take the text's height from the top
+// the scene gives it, and the wheel reaches exactly the end of that text, further for a
+// longer profile.
+TEST_F(GalleryTest, ScrolledProfileFollowsTheTextAndTheWheelStopsAtItsEnd) {
+    const std::string text = kScroll + "/ScrollText";
+    float reach[2] = {};
+    int i = 0;
+    for (int n : {1, 9}) {  // two lines, one wrapped; one short line
+        SCOPED_TRACE(n);
+        enterGallery("200000002");
+        auto& printedLabel = *world().at(text)->getComponent<eng::Label>();
+        float top = printedLabel.object().localPosition.y + printedLabel.height / 2;
+        openSecondPage(n);
+        ASSERT_TRUE(shown(kScroll));
+        EXPECT_EQ(printedLabel.text, label(kDetail + "Card1Set/Prof"));
+        float printed = eng::TextMeasure::estimate(printedLabel.text, printedLabel.fontSize, printedLabel.width).y;
+        auto& box = *world().at(text)->getComponent<eng::BoxCollider>();
+        EXPECT_EQ(box.size.y, printed);
+        EXPECT_EQ(printedLabel.height, printed);
+        EXPECT_EQ(world().at(kScroll + "/ScrollBack")->getComponent<eng::Widget>()->height, printed);
+        EXPECT_FLOAT_EQ(printedLabel.object().localPosition.y + printedLabel.height / 2, top);
+
+        EXPECT_EQ(wheel(1), 0) << "already at the start";
+        reach[i] = wheel(-20);
+        eng::ViewRect view, shownText = eng::colliderBox(box);
+        scroll().clipBox(view);
+        EXPECT_FLOAT_EQ(shownText.y - shownText.h / 2, view.y - view.h / 2) << "the text's end at the box's bottom";
+        EXPECT_EQ(wheel(-1), reach[i]);
+        ++i;
+    }
+    EXPECT_GT(reach[0], reach[1] + 30);
+}
+
+TEST_F(GalleryTest, SecondPageOpensWithItsScrollAtTheStart) {
+    enterGallery("200000000");
+    openSecondPage(1);
+    ASSERT_GT(wheel(-3), 0);
+    tap("Panels/CardChoice");  // back to page 1
+    world().runFrames(30);
+    tap("Panels/CardChoice");
+    EXPECT_EQ(scroll().contentOffset().y, 0);
+    world().runFrames(30);
+    EXPECT_EQ(wheel(1), 0);
+    EXPECT_GT(wheel(-1), 0);
 }
 
 TEST_F(GalleryTest, FacesCycleWithinTheFaceCount) {

@@ -125,6 +125,34 @@ TEST_F(Taps, ScrolledOutContentIsNotHitAndResetBringsItBack) {
     EXPECT_EQ(item.clicks, 1);
 }
 
+// The wheel moves the view under the pointer within its content (its colliders), and a tap
+// queued after a wheel turn in the same frame meets the content where the turn left it.
+TEST_F(Taps, WheelOverAViewScrollsWithinItsContentInTheFrameOrder) {
+    auto view = w.createObject("View", root);
+    auto* scroll = view->addComponent<ScrollView>();
+    scroll->size = {300, 100};
+    auto& item = ui.button("Item", view, {0, -100, 0}, {100, 50}, 0);  // 75 below the box
+    auto wheel = [&](Vec2 at, float notches) {
+        input.wheelVirtual(at, notches);
+        w.step();
+        return scroll->contentOffset().y;
+    };
+    EXPECT_EQ(wheel({0, 0}, -1), 40);
+    EXPECT_EQ(wheel({0, 0}, -1), 75) << "stops where the content's end meets the box";
+    EXPECT_EQ(wheel({0, 0}, -3), 75);
+    EXPECT_EQ(wheel({0, 80}, 1), 75) << "the pointer outside the box";
+    EXPECT_EQ(wheel({0, 0}, 1), 35);
+    EXPECT_EQ(wheel({0, 0}, 5), 0) << "and stops at the start";
+
+    input.wheelVirtual({0, 0}, -2);
+    input.pressVirtual({0, -20});
+    w.step();
+    EXPECT_EQ(item.clicks, 1);
+
+    view->setActive(false);
+    EXPECT_EQ(wheel({0, 0}, 2), 75) << "a hidden view does not move";
+}
+
 TEST_F(Taps, TapObjectWithoutColliderQueuesNothing) {
     auto plain = w.createObject("Plain", root);
     EXPECT_FALSE(input.tapObject(plain));

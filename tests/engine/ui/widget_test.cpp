@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "engine/ui/CameraShake.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAnimation.h"
+#include "engine/ui/TextMeasure.h"
 #include "tests/engine/ui/ui_support.h"
 
 namespace eng::test {
@@ -16,6 +18,32 @@ struct Widgets : ::testing::Test {
     UiWorld ui{fixtureDir() + "/ui"};
     TestWorld& w = ui.world;
 };
+
+// Without a platform measure the estimate wraps at the label's width and breaks at "\n",
+// counting a UTF-8 character once; an installed measure is asked with the label's box.
+TEST_F(Widgets, LabelPrintedSizeWrapsAtItsWidthByTheActiveMeasure) {
+    auto* label = w.createObject("Label")->addComponent<Label>();
+    label->fontSize = 20;
+    label->width = 100;
+    label->text = "abcdefghijkl\n\xe4\xba\x8b";  // 12 half-width characters, then one full-width
+    EXPECT_EQ(label->printedSize(), (Vec2{100, 60}));
+    label->text.clear();
+    EXPECT_EQ(label->printedSize(), (Vec2{0, 0}));
+
+    struct Fixed : TextMeasure {
+        float wrapSeen = -1;
+        Vec2 measureText(std::string_view, float size, float wrapWidth) override {
+            wrapSeen = wrapWidth;
+            return {7, size * 3};
+        }
+    } fixed;
+    TextMeasure::install(&fixed);
+    label->text = "x";
+    Vec2 measured = label->printedSize();
+    TextMeasure::install(nullptr);
+    EXPECT_EQ(measured, (Vec2{7, 60}));
+    EXPECT_EQ(fixed.wrapSeen, 100);
+}
 
 TEST_F(Widgets, FillAmountReadsClampedToZeroOne) {
     const struct { float set, read; } cases[] = {
