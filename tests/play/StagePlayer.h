@@ -12,7 +12,9 @@
 //   search      open the search menu from the footer
 //   spot:PATH   tap the view's child at PATH (a hotspot)
 //   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
-//   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons
+//   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons;
+//               detail: its detail-view button
+//   zoomspot:P  tap the open zoom's child at path P (a drawer, a card in it)
 //   zoomclose   close the open item zoom
 //   wait:S      let S seconds of game time pass
 //
@@ -41,6 +43,7 @@ private:
     bool playToRow(int talk, int row);
     bool tapPath(const std::string& path);
     bool tapWhenFree(const eng::ObjRef& obj);
+    std::string pointingPanel() const;
     struct Row {
         int talk, row;
     };

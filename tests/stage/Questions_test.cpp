@@ -187,7 +187,8 @@ TEST_F(QuestionsTest, LostGaugeAtTalkEndOpensNoQuestionButStillShowsThePrompt) {
 }
 
 TEST_F(QuestionsTest, PointingPanelsReachTheStageHooks) {
-    for (const char* panel : {"WrongModePoint1", "WrongModePoint2"}) {
+    // The hand-mirror panel has a picture of its own and is played in chapter 3's tests.
+    for (const char* panel : {"WrongModePoint1"}) {
         SCOPED_TRACE(panel);
         gm().goFooter->setActive(true);
         probe().wrongModeCalls.clear();
