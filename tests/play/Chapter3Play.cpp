@@ -86,6 +86,12 @@ void Chapter3Play::expectOutcome(int stage, const Ch3Outcome& outcome) {
     }
 }
 
+void Chapter3Play::playToResult(const Ch3Route& r) {
+    StagePlayer& p = enter(r.stage);
+    ASSERT_TRUE(p.play(r.steps));
+    expectOutcome(r.stage, {Ch3Outcome::Result, r.next});
+}
+
 float Chapter3Play::shownGauge() { return fill(player->driver().game()->goEXP); }
 float Chapter3Play::logicGauge() { return fill(player->driver().game()->goEXPhide); }
 

@@ -33,6 +33,8 @@ protected:
     StagePlayer& enter(int stage);
     // Waits for the route's end and checks what it wrote to the store.
     void expectOutcome(int stage, const Ch3Outcome& outcome);
+    // Enters the route's stage, plays its steps and checks the result route.
+    void playToResult(const Ch3Route& r);
 
     float shownGauge();
     float logicGauge();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenRotation.h"
 #include "stage/GameManager.h"
@@ -50,9 +51,7 @@ class Chapter3RunPlay : public Chapter3Play, public ::testing::WithParamInterfac
 
 TEST_P(Chapter3RunPlay, LeadsOn) {
     const Ch3Route& r = GetParam();
-    StagePlayer& p = enter(r.stage);
-    ASSERT_TRUE(p.play(r.steps));
-    expectOutcome(r.stage, {Ch3Outcome::Result, r.next});
+    playToResult(r);
     // Every exit of the run and of stage 4 saves the gauge for the next stage.
     EXPECT_TRUE(prefs.hasKey("fJINMON_3_" + std::to_string(r.stage)));
 }
@@ -115,7 +114,11 @@ TEST_F(Chapter3Play, TheGaugeIsCarriedIntoTheNextStage) {
 TEST_F(Chapter3Play, WrongPersonIsNamedInTheReaction) {
     StagePlayer& p = enter(19);
     ASSERT_TRUE(p.play("talk:1 people pick:char5 figure talk:3 people pick:char3 figure row:4.0"));
-    EXPECT_EQ(p.driver().game()->strChoiceName, "Daiki Hoshino");
+    GameManager& gm = *p.driver().game();
+    EXPECT_EQ(gm.strChoiceName, "Daiki Hoshino");
+    EXPECT_TRUE(p.driver().runUntil(
+        [&] { return gm.uilFullLabel->text.find("Daiki Hoshino was not there") != std::string::npos; }, 5))
+        << gm.uilFullLabel->text;
     EXPECT_FALSE(stage().bQuestionAns);
     // "char5" is wrong now that the figure carries the second phase.
     ASSERT_TRUE(p.play("talk:4 people pick:char5 figure row:4.0"));

@@ -44,12 +44,7 @@ const Ch3Route kTopicRoutes[] = {
 
 class Chapter3TopicsPlay : public Chapter3Play, public ::testing::WithParamInterface<Ch3Route> {};
 
-TEST_P(Chapter3TopicsPlay, LeadsOn) {
-    const Ch3Route& r = GetParam();
-    StagePlayer& p = enter(r.stage);
-    ASSERT_TRUE(p.play(r.steps));
-    expectOutcome(r.stage, {Ch3Outcome::Result, r.next});
-}
+TEST_P(Chapter3TopicsPlay, LeadsOn) { playToResult(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Chapter3TopicsPlay, ::testing::ValuesIn(kTopicRoutes),
                          [](const auto& info) { return "route" + std::to_string(info.index); });
