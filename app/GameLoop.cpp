@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -35,7 +36,7 @@ private:
     void renderFrame();
     bool done() const;
     void takeScreenshots();
-    bool captureScreen(const std::filesystem::path& file);
+    std::shared_future<bool> captureScreen(const std::filesystem::path& file);
     int finish(PlatformSetup& services);
     int cannotStart(PlatformSetup& services);
 
@@ -86,17 +87,24 @@ void GameRun::takeScreenshots() {
 }
 
 // Game code's screenshots (sharing): drawn afresh offscreen, so neither the window's
-// presented buffer nor the frame's timing matters, and headless runs can take them too.
-bool GameRun::captureScreen(const std::filesystem::path& file) {
+// presented buffer nor the frame's timing matters, and headless runs can take them too. The
+// frame is drawn and read here; encoding and writing, the slow part, run on a worker so that
+// no frame waits for them.
+std::shared_future<bool> GameRun::captureScreen(const std::filesystem::path& file) {
     try {
         auto canvas = eng::SdlCanvas::offscreen();
         eng::Renderer r(world_, *canvas);
         canvas->clear({0, 0, 0, 1});
         r.drawWidgets();
-        return canvas->savePng(file.string());
-    } catch (const std::runtime_error& e) {
+        eng::ScreenPixels shot = canvas->readScreen();
+        if (shot.xrgb.empty()) return eng::readyResult(false);
+        return std::async(std::launch::async, [shot = std::move(shot), path = file.string()] {
+                   std::string error;
+                   return shot.writePng(path, error);
+               }).share();
+    } catch (const std::exception& e) {
         eng::Log::write(std::string("screenshot ") + file.string() + ": " + e.what());
-        return false;
+        return eng::readyResult(false);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces shared by the two table readers: cutting a row into cell views without
-// allocating, and filling fixed-width grid rows with one log line per table for rows that
+// allocating, and building fixed-width grid rows with one log line per table for rows that
 // are wider than the first row.
 #include <cstddef>
 #include <string>
@@ -12,18 +12,18 @@
 namespace csvtext {
 
 // Calls f(cell) for every cell of the line, empty cells included ("" gives one empty cell).
+// One plain pass over the bytes: cells are short, so a search call per cell costs more than
+// it saves.
 template <class F>
 void forEachCell(std::string_view line, char sep, F&& f) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(sep, start);
-        if (end == std::string_view::npos) {
-            f(line.substr(start));
-            return;
+    const char* cell = line.data();
+    const char* const end = cell + line.size();
+    for (const char* p = cell; p != end; ++p)
+        if (*p == sep) {
+            f(std::string_view(cell, std::size_t(p - cell)));
+            cell = p + 1;
         }
-        f(line.substr(start, end - start));
-        start = end + 1;
-    }
+    f(std::string_view(cell, std::size_t(end - cell)));
 }
 
 inline std::size_t countCells(std::string_view line, char sep) {
@@ -32,23 +32,27 @@ inline std::size_t countCells(std::string_view line, char sep) {
     return n;
 }
 
-// Writes rows into a grid whose width was fixed by the first row. Cells a short row does not
-// reach stay ""; cells past the width are dropped, and the first such row of the table is
-// reported once, so a broken table is visible without flooding the log.
+// Builds the rows of a grid whose width was fixed by the first row, each cell made once from
+// its view into the text. Cells a short row does not reach are ""; cells past the width are
+// dropped, and the first such row of the table is reported once, so a broken table is
+// visible without flooding the log.
 class RowFiller {
 public:
     RowFiller(const char* reader, std::string_view firstRow, std::size_t width)
         : reader_(reader), firstRow_(firstRow), width_(width) {}
 
     template <class Transform>
-    void fill(std::vector<std::string>& row, std::string_view line, char sep, std::size_t rowIndex,
-              Transform&& transform) {
+    std::vector<std::string> row(std::string_view line, char sep, std::size_t rowIndex, Transform&& transform) {
+        std::vector<std::string> cells;
+        cells.reserve(width_);
         std::size_t j = 0;
         forEachCell(line, sep, [&](std::string_view cell) {
-            if (j < width_) row[j] = transform(cell);
+            if (j < width_) cells.push_back(transform(cell));
             ++j;
         });
         if (j > width_) reportWide(rowIndex, j);
+        cells.resize(width_);
+        return cells;
     }
 
 private:

@@ -11,6 +11,42 @@ char separatorOf(std::string_view row) {
     return row.find('\t') != std::string_view::npos ? '\t' : ',';
 }
 
+std::string asIs(std::string_view cell) { return std::string(cell); }
+
+struct Marker {
+    std::size_t at = 0;
+    bool end = false;  // "End", else "Next"
+};
+
+// The cells of a row that are exactly "End" or "Next", in row order, the last cell left out
+// (a marker there does not count). The words are searched for, not the cells cut: they are
+// rare in a row, and a search runs far faster than a walk over every cell.
+void markersOf(std::string_view row, std::vector<Marker>& out) {
+    out.clear();
+    const char sep = separatorOf(row);
+    auto find = [&](std::string_view word, bool end) {
+        for (std::size_t at = row.find(word); at != std::string_view::npos; at = row.find(word, at + 1)) {
+            const std::size_t after = at + word.size();
+            if ((at == 0 || row[at - 1] == sep) && after < row.size() && row[after] == sep) out.push_back({at, end});
+        }
+    };
+    find("End", true);
+    find("Next", false);
+    if (out.size() > 1)
+        std::sort(out.begin(), out.end(), [](const Marker& a, const Marker& b) { return a.at < b.at; });
+}
+
+// The gathered rows as one block, sized once; the list is emptied.
+std::string joined(std::vector<std::string_view>& rows) {
+    std::size_t size = 0;
+    for (auto r : rows) size += r.size();
+    std::string block;
+    block.reserve(size);
+    for (auto r : rows) block.append(r);
+    rows.clear();
+    return block;
+}
+
 // Left to right, each pair of double quotes becomes one: """" gives "".
 std::string undoubleQuotes(std::string_view cell) {
     if (cell.find("\"\"") == std::string_view::npos) return std::string(cell);
@@ -49,24 +85,17 @@ MyCSV::TalkList& MyCSV::CSVLoadToList(const std::string& csvtext) {
 MyCSV::TalkList& MyCSV::SplitCsvGridForList(const std::string& csvText) {
     dicTalkList.clear();
     const std::string_view text(csvText);
-    std::vector<std::string_view> cells;
-    std::string pending;
+    std::vector<std::string_view> pending;  // the rows of the block being gathered
+    std::vector<Marker> markers;
     int talk = 1;
     // Only pieces followed by a line feed are read: text after the last one is dropped.
     for (std::size_t start = 0, lf; (lf = text.find('\n', start)) != std::string_view::npos;
          start = lf + 1) {
         const std::string_view piece = text.substr(start, lf - start);
-        cells.clear();
-        csvtext::forEachCell(piece, separatorOf(piece), [&](std::string_view c) { cells.push_back(c); });
-        // A marker in the row's last cell does not count.
-        for (std::size_t j = 0; j + 1 < cells.size(); ++j) {
-            if (cells[j] == "End") {
-                pending.append(piece);
-                dicTalkList.emplace(talk++, std::move(pending));
-                pending.clear();
-            } else if (cells[j] == "Next") {
-                pending.append(piece);
-            }
+        markersOf(piece, markers);
+        for (const Marker& m : markers) {
+            pending.push_back(piece);
+            if (m.end) dicTalkList.emplace(talk++, joined(pending));
         }
     }
     return dicTalkList;
@@ -77,13 +106,17 @@ MyCSV::Grid MyCSV::SplitCsvGrid(const std::string& csvText) {
     const std::string_view first = text.substr(0, text.find('\r'));
     const std::size_t width = csvtext::countCells(first, separatorOf(first));
     const auto rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    Grid grid(rows, std::vector<std::string>(width));
+    Grid grid;
+    grid.reserve(rows);
     csvtext::RowFiller filler("MyCSV", first, width);
     std::size_t start = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const std::size_t cr = text.find('\r', start);
         const std::string_view piece = text.substr(start, cr - start);
-        filler.fill(grid[i], piece, separatorOf(piece), i, undoubleQuotes);
+        // Only a row with a quote in it can hold a doubled quote to undo.
+        const bool quoted = piece.find('"') != std::string_view::npos;
+        grid.push_back(quoted ? filler.row(piece, separatorOf(piece), i, undoubleQuotes)
+                              : filler.row(piece, separatorOf(piece), i, asIs));
         start = cr + 1;
     }
     return grid;

@@ -28,9 +28,10 @@ MyCSVLoad::Grid MyCSVLoad::SplitCsvGrid(const std::string& textFile) {
     if (lines.empty()) return {};
     const char sep = lines[0].find('\t') != std::string_view::npos ? '\t' : ',';
     const std::size_t width = csvtext::countCells(lines[0], sep);
-    Grid grid(lines.size(), std::vector<std::string>(width));
+    Grid grid;
+    grid.reserve(lines.size());
     csvtext::RowFiller filler("MyCSVLoad", lines[0], width);
-    for (std::size_t i = 0; i < lines.size(); ++i) filler.fill(grid[i], lines[i], sep, i, asIs);
+    for (std::size_t i = 0; i < lines.size(); ++i) grid.push_back(filler.row(lines[i], sep, i, asIs));
     return grid;
 }
 

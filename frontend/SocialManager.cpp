@@ -97,7 +97,13 @@ eng::Routine SocialManager::shareScreenshot(std::string text) {
     co_await eng::nextFrame();  // the frame has been drawn
     fs::path file = eng::platform().dataFolder / (std::string(kShareFile) + ".png");
     auto& capture = eng::platform().captureScreen;
-    if (!capture || !capture(file)) {
+    std::shared_future<bool> written;
+    if (capture) written = capture(file);
+    // The picture is written off the main thread: frames go on until it is complete.
+    while (written.valid() && written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await eng::nextFrame();
+    const bool taken = written.valid() && written.get();
+    if (!taken) {
         eng::Log::write("share: no screenshot could be taken; nothing shared");
         SNSshareFlg = true;
         co_return;

@@ -4,7 +4,9 @@
 #include "chapters/chapter1/FinaleStages.h"
 #include "chapters/chapter1/QuestionStages.h"
 #include "chapters/chapter1/SearchStages.h"
+#include "chapters/chapter1/Stg1_6.h"
 #include "chapters/chapter1/StoryStages.h"
+#include "chapters/chapter1/TopicStages.h"
 #include "engine/scene/ClassInfo.h"
 #include "stage/StageRegistry.h"
 
@@ -28,6 +30,7 @@ void registerChapter1Classes() {
     addStage<Stg1_3>();   // question: what the sword means
     addStage<Stg1_4>();   // talk: the corridor
     addStage<Stg1_5>();   // talk: the gallery hall
+    addStage<Stg1_6>();   // puzzle room: Naoya, the items, the dust and the dial lock
     addStage<Stg1_7>();   // talk: the painting room after the lock
     addStage<Stg1_8>();   // item: the sword stand and item 9
     addStage<Stg1_9>();   // search: the dining hall and the two seniors
@@ -38,8 +41,10 @@ void registerChapter1Classes() {
     addStage<Stg1_14>();  // cutscene: the hanging still and the heartbeat
     addStage<Stg1_15>();  // night: the room in the dark
     addStage<Stg1_16>();  // talk: the morning after
+    addStage<Stg1_17>();  // question, search and hidden card: Nagi's futon, the temple street
     addStage<Stg1_18>();  // search: the gourd pond
     addStage<Stg1_19>();  // search and question: the gourd pond again
+    addStage<Stg1_20>();  // topic menu and card: the flower seller at the gate
     addStage<Stg1_21>();  // question: the flower seller's words
     addStage<Stg1_22>();  // talk: Nagi asleep
     addStage<Stg1_23>();  // question: Nagi wakes

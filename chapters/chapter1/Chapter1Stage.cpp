@@ -95,7 +95,7 @@ void Chapter1Stage::setEndTalkOption(const eng::Args& strArrArg) {
 
 void Chapter1Stage::leaveStage() { goToResult(plan().iStage + 1); }
 
-void Chapter1Stage::goToResult(int iNextStg) { startRoutine(scGoToResult(1, iNextStg), "scGoToResult"); }
+void Chapter1Stage::goToResult(int iNextStg) { startRoutineWith("scGoToResult", 1, iNextStg); }
 
 void Chapter1Stage::clearTalkPictures() {
     if (goStill) {
@@ -136,8 +136,8 @@ bool Chapter1Stage::runHotspot(const std::vector<Hotspot>& table, const std::str
         const std::string action = h.action;
         if (action.empty())
             talk(h.iTalk);
-        else if (action == "zoom")
-            setBgZm(h.name);
+        else if (action.rfind("zoom", 0) == 0)
+            setBgZm(action.size() > 5 ? action.substr(5) : std::string(h.name));
         else
             showZoomChild(action.substr(1), action[0] == '+');
         return true;

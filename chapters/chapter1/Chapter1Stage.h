@@ -19,11 +19,12 @@
 //    name. Handlers reached by buttons take one eng::Args; routines take their one argument
 //    by value.
 //
-// 2. Routines of several arguments. A name carries at most one argument, so a routine such as
-//    scGoToResult(int, int) is started from its coroutine object, with its name given so that
-//    it can be stopped by name:
-//        startRoutine(scGoToResult(1, iNext), "scGoToResult");
-//    Its first step runs at once, inside the call, as with a start by name.
+// 2. Routines of several arguments. Start them by name with their arguments in order:
+//        startRoutineWith("scGoToResult", 1, iNext);
+//        startRoutineWith("scMoveAndTalk", 5, 4, std::string("0.7b"));
+//    Never from the coroutine object (startRoutine(scGoToResult(1, n), ...)): by name the
+//    lookup finds a stage class's own routine of that name first, for every caller. Its
+//    first step runs at once, inside the call.
 //
 // 3. Registration. Every class is listed, one line each, in the chapter's registration
 //    function (registerChapter1Classes() in Chapter1Classes.cpp): eng::registerClass<T>() for
@@ -71,8 +72,8 @@ struct CardGain {
 };
 
 // A hotspot of a search stage: its sound ("" none) and what it does. The action is "" (open
-// the talk), "zoom" (open the zoomed still of the hotspot's name), "+C" or "-C" (show or hide
-// the child C of the open zoom).
+// the talk), "zoom" (open the zoomed still of the hotspot's name), "zoom:Z" (open the zoomed
+// still Z), "+C" or "-C" (show or hide the child C of the open zoom).
 struct Hotspot {
     const char* name;
     const char* sound;

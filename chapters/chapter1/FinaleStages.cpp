@@ -81,7 +81,7 @@ bool Stg1_25::onTalkEnd(const std::string& strTalk) {
         setButtonColorGray();
         chkSkipUseToEnd(1, 26);
     } else if (strTalk == "7") {
-        startRoutine(scGoToEnding(1, kBadEnd), "scGoToEnding");
+        startRoutineWith("scGoToEnding", 1, kBadEnd);
     }
     return false;
 }
@@ -99,7 +99,7 @@ void Stg1_26::dressView(int iView) {
 
 void Stg1_26::onAnswer(const std::string& strButton) {
     // The question text stays set until the base asks the next question.
-    if (strButton == "3") startRoutine(scGoToEnding(1, kBadEnd), "scGoToEnding");
+    if (strButton == "3") startRoutineWith("scGoToEnding", 1, kBadEnd);
     if (strButton == "4") talk(2);
 }
 
@@ -115,7 +115,7 @@ bool Stg1_26::onTalkEnd(const std::string& strTalk) {
 }
 
 void Stg1_26::ctrlNextHelpOpt() {
-    if (helpSetEnded("1")) startRoutine(scGoToStart(2, 0), "scGoToStart");
+    if (helpSetEnded("1")) startRoutineWith("scGoToStart", 2, 0);
 }
 
 // ---- 1_27 bad end ------------------------------------------------------------------------

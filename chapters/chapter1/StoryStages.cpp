@@ -176,6 +176,11 @@ eng::Routine Stg1_14::scKubituriEffect() {
     talk(7);
 }
 
+void Stg1_14::leaveStageOpt() {
+    // "kubituri" loops and is not the stage's named music, so the route's fade misses it.
+    if (AudioManager* audio = AudioManager::instance()) audio->_Stop(std::vector<std::string>{"kubituri"});
+}
+
 // ---- 1_15 night room ---------------------------------------------------------------------
 
 void Stg1_15::describe(eng::ClassBuilder<Stg1_15>& b) { b.field("goFadeOutDepthLow", &Stg1_15::goFadeOutDepthLow); }

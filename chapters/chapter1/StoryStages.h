@@ -94,6 +94,7 @@ class Stg1_14 : public Chapter1Stage {
 public:
     Stg1_14() : Chapter1Stage(storyPlan(14)) {}
     eng::Routine scKubituriEffect();
+    void leaveStageOpt() override;  // the looping cutscene music stops with the stage
 
     eng::ObjRef gokubituri;  // the cutscene still; it removes itself
 

@@ -31,7 +31,7 @@ void playChildTween(const eng::ObjRef& still, const char* child, bool bForward) 
     }
 }
 
-int storedInt(const char* key) {
+int savedNumber(const char* key) {
     auto* prefs = eng::platform().prefs;
     return prefs ? prefs->getInt(key, 0) : 0;
 }
@@ -110,7 +110,7 @@ void Stg5_31::recordFinished() {
     PPManager* pp = PPManager::instance();
     AppManager* app = AppManager::instance();
     if (!pp) return;
-    if (storedInt("iTitleImgType") <= kFinishedTitle - 1) pp->setPP("iTitleImgType", kFinishedTitle);
+    if (savedNumber("iTitleImgType") <= kFinishedTitle - 1) pp->setPP("iTitleImgType", kFinishedTitle);
     if (app)
         pp->upDateStringPrefs("sStage" + std::to_string(app->iChallengeChapter) + "_Comp", app->iChallengeStgNum,
                               chkStgCount(app->iChallengeChapter), '1');
@@ -120,7 +120,7 @@ eng::Routine Stg5_31::scReviewPopUp() {
     MyMethod::setObj("Common/FadeOut", "Middle", goBlackFadeOut);
     if (auto* tween = goBlackFadeOut ? goBlackFadeOut->getComponent<eng::TweenAlpha>() : nullptr) tween->duration = 3.0f;
     co_await eng::seconds(4.0);
-    if (storedInt("iReview") != 0)
+    if (savedNumber("iReview") != 0)
         startRoutine(scGoToNextScene({"Title"}), "scGoToNextScene");
     else
         setPopUp({"Review", "61"});

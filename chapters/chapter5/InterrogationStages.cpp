@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Log.h"
 #include "stage/ScriptCell.h"
 
 namespace {
@@ -46,7 +47,9 @@ void Ch5RunStage::describe(eng::ClassBuilder<Ch5RunStage>& b) { (void)b; }
 const Ch5Run& Ch5RunStage::run() const {
     const int n = stageNumber();
     const auto* it = std::find_if(std::begin(kRun), std::end(kRun), [n](const Ch5Run& r) { return r.iStage == n; });
-    return it != std::end(kRun) ? *it : kRun[0];
+    if (it != std::end(kRun)) return *it;
+    eng::Log::write("chapter 5: no run row for stage " + std::to_string(n) + "; stage 9's row stands in");
+    return kRun[0];
 }
 
 Ch45Plan Ch5RunStage::plan() const {

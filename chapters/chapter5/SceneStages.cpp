@@ -42,7 +42,9 @@ void Ch5SceneStage::describe(eng::ClassBuilder<Ch5SceneStage>& b) { (void)b; }
 const Ch5Scene& Ch5SceneStage::scene() const {
     const int n = stageNumber();
     const auto* it = std::find_if(std::begin(kScenes), std::end(kScenes), [n](const Ch5Scene& s) { return s.iStage == n; });
-    return it != std::end(kScenes) ? *it : kScenes[0];
+    if (it != std::end(kScenes)) return *it;
+    eng::Log::write("chapter 5: no scene row for stage " + std::to_string(n) + "; stage 0's row stands in");
+    return kScenes[0];
 }
 
 Ch45Plan Ch5SceneStage::plan() const {
@@ -65,6 +67,12 @@ void Ch5SceneStage::setObjOpteBg21() {
     if (!s.strBox) return;
     showChild("tyoku", true);
     showChild(s.strBox, true);
+}
+
+// What talk 1 takes out of the view (Sara, the cell door) stands in it from the start: the
+// view templates keep them hidden for the stages that do not show them.
+void Ch5SceneStage::setPresets() {
+    if (const char* child = scene().strHideChild) showChild(child, true);
 }
 
 void Ch5SceneStage::onRow(int iTalk, int iRow) {
@@ -106,11 +114,6 @@ void Stg5_2::describe(eng::ClassBuilder<Stg5_2>& b) { b.field("goFadeTmp", &Stg5
 
 ENG_DEFINE_COMPONENT(Stg5_24)
 void Stg5_24::describe(eng::ClassBuilder<Stg5_24>& b) { b.field("goRedObj", &Stg5_24::goRedObj); }
-
-void Stg5_8::setStartBg() {
-    Ch5SceneStage::setStartBg();
-    showChild("yamato", true);
-}
 
 void Stg5_18::onRow(int iTalk, int iRow) {
     if (iTalk != 1 || iRow != 3) return;

@@ -21,7 +21,7 @@ struct Ch5Scene {
     const char* strBox;          // view 21 shows "tyoku" and this box ("box1", "box2"); null: nothing
     bool bNightView4;            // view 4 is built in its night tint
     int iHideTalk, iHideRow;     // the row before which the current view's child is hidden
-    const char* strHideChild;    // null: no such row
+    const char* strHideChild;    // null: no such row; else shown as the stage starts
     int iExitTalk;
     Ch5Exit exit;
     int iTarget;                 // stage the Result or Ending route leads to
@@ -39,6 +39,7 @@ protected:
     virtual int stageNumber() const = 0;
     const Ch5Scene& scene() const;
     Ch45Plan plan() const override;
+    void setPresets() override;
     void onTalkEnd(int iTalk) override;
     void onRow(int iTalk, int iRow) override;
     virtual void leave();  // the exit talk's route
@@ -52,6 +53,7 @@ protected:
     };
 
 CH5_SCENE(Stg5_0, 0)    // waking in the laboratory
+CH5_SCENE(Stg5_8, 8)    // Sara keeps watch until row 27
 CH5_SCENE(Stg5_17, 17)  // after the confession
 CH5_SCENE(Stg5_19, 19)  // the noise upstairs
 CH5_SCENE(Stg5_20, 20)  // the cell block
@@ -61,16 +63,6 @@ CH5_SCENE(Stg5_26, 26)  // the collapse
 CH5_SCENE(Stg5_27, 27)  // buried, ending "13"
 CH5_SCENE(Stg5_28, 28)  // the letters in the drawer
 #undef CH5_SCENE
-
-// Sara keeps watch: view 23 opens with her standing in it.
-class Stg5_8 : public Ch5SceneStage {
-    ENG_COMPONENT(Stg5_8, Ch5SceneStage)
-public:
-    void setStartBg() override;
-
-protected:
-    int stageNumber() const override { return 8; }
-};
 
 // The brass key taken from the pocket at talk 1, row 3.
 class Stg5_18 : public Ch5SceneStage {

@@ -35,8 +35,8 @@
 //  - the seven topic-menu members, the answer routine, the card pick-up and the pointing panel,
 //    all driven by the plan.
 //
-// Routines with several arguments are started from code as the base's header says:
-// startRoutine(scGoToResult(2, 5), "scGoToResult"); one-argument routines by name.
+// Routines are started by name, as the base's header says (startRoutineWith for several
+// arguments), so that a stage's own routine of the same name replaces the base's.
 #include <string>
 
 #include "chapters/common/Ch23Plan.h"
@@ -96,6 +96,9 @@ public:
     void setWrongModePos(bool bOnTrigger);
     void setWrongModeAns() override;
     void setWrongModeReset() override;
+
+    // What the stage is made of; the chapters' resource checks read it.
+    const ch23::Plan& stagePlan() const { return plan(); }
 
 protected:
     virtual const ch23::Plan& plan() const;

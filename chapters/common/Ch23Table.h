@@ -6,6 +6,7 @@
 //       {"Stg2_5", {.view = 3, .music = ch23::Music::Silence, ...}},
 //   };
 //   CH23_DEFINE_STAGE(Stg2_5, kStoryPlans)       // component, empty member table, plan()
+//   CH23_DEFINE_ANSWERING_STAGE(Stg2_25, kRunPlans)  // the same, its table naming the answer routine
 //   CH23_DEFINE_PLAN(Stg2_6, kStoryPlans)        // plan() only; the class writes the rest
 #include <map>
 #include <string>
@@ -35,4 +36,9 @@ inline const Plan& planIn(const PlanTable& table, std::string_view name) {
 #define CH23_DEFINE_STAGE(T, table)                          \
     ENG_DEFINE_COMPONENT(T)                                  \
     void T::describe(eng::ClassBuilder<T>& b) { (void)b; }   \
+    CH23_DEFINE_PLAN(T, table)
+
+#define CH23_DEFINE_ANSWERING_STAGE(T, table)                   \
+    ENG_DEFINE_COMPONENT(T)                                     \
+    void T::describe(eng::ClassBuilder<T>& b) { describeAnswers(b); } \
     CH23_DEFINE_PLAN(T, table)

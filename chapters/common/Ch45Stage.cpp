@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -115,6 +117,7 @@ void Ch45Stage::setNextTalkOpt(const eng::Args& strArrArgs) {
 
 eng::Routine Ch45Stage::setQuestionAns(eng::Args strArrArgs) {
     const std::string answer = strArrArgs[0];
+    answerPressed(answer);
     sceneops::playSound("pikon2");
     eng::ObjRef button = goQuestionMenu ? goQuestionMenu->findChild("Ans" + answer) : eng::ObjRef{};
     if (auto* tween = comp<eng::TweenColor>(button)) tween->setEnabled(true);
@@ -208,4 +211,9 @@ void Ch45Stage::stopQuake() {
 
 void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
+}
+
+int Ch45Stage::prefInt(const std::string& strKey) {
+    eng::PrefStore* prefs = eng::platform().prefs;
+    return prefs ? prefs->getInt(strKey, 0) : 0;
 }

@@ -112,6 +112,7 @@ protected:
     virtual std::span<const Ch45Answer> answers() const { return {}; }
     virtual Ch45AnswerForm answerForm() const { return Ch45AnswerForm::Unguarded; }
     virtual int answerTalk(const std::string& strAnswer);
+    virtual void answerPressed(const std::string& strAnswer) { (void)strAnswer; }  // at the press, before the wait
     bool questionStillShown() const;  // the label reads the asking row's text exactly
 
     // Pieces of the start-up, for stages whose order differs.
@@ -135,6 +136,7 @@ protected:
     // The card pattern for ctrlGetCard([card name, level]); flag is the stage's card flag.
     void getCard(const eng::Args& strArrArgs, const Ch45Card& card, bool& bFlag);
     void stopQuake();  // a running earthquake stopped: shaking, rumble and rubble
+    static int prefInt(const std::string& strKey);  // the store's integer, 0 when absent
     void showChild(const std::string& strPath, bool bOn);  // a child of the current view
 };
 

@@ -27,10 +27,6 @@ void Component::setEnabled(bool on) {
     if (auto* w = World::currentOrNull()) w->componentEnableChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return !destroyed_ && enabled_ && host_ && host_->activeInHierarchy();
-}
-
 RoutineHandle Component::startRoutine(const std::string& name, Arg arg) {
     return World::current().startRoutineByName(*this, name, arg);
 }

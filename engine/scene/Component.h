@@ -39,7 +39,7 @@ public:
     bool isDestroyed() const { return destroyed_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return !destroyed_ && enabled_ && hostActive_; }
     bool isStarted() const { return started_; }
 
     template <class T>
@@ -82,6 +82,9 @@ private:
     // The owner's memory, valid for the component's whole life: an object's components are
     // released with it, and a component destroyed alone is released before its object.
     GameObject* host_ = nullptr;
+    // The owner's activeInHierarchy, kept here by the owner whenever it changes, so that the
+    // frame's update pass reads one component and nothing else.
+    bool hostActive_ = false;
     std::uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

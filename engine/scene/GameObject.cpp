@@ -12,7 +12,14 @@ GameObject* ObjRef::get() const {
     return w ? w->objectAt(index_, gen_) : nullptr;
 }
 
+void GameObject::syncComponents() {
+    const bool on = activeInHierarchy();
+    for (auto& c : components_)
+        if (c) c->hostActive_ = on;
+}
+
 void GameObject::refreshBelow() {
+    syncComponents();
     // A destroyed object's children are destroyed with it, so only the own flags count here.
     const bool on = active_ && ancestorsActive_;
     for (auto& c : children_) {
@@ -151,6 +158,7 @@ Component* GameObject::addComponentOf(const ClassInfo& cls) {
     Component* raw = c.get();
     raw->owner_ = self_;
     raw->host_ = this;
+    raw->hostActive_ = activeInHierarchy();
     components_.push_back(std::move(c));
     auto& w = World::current();
     w.registerComponent(*raw);

@@ -93,8 +93,9 @@ public:
 private:
     friend class World;
     friend class SceneLoader;
-    // Passes this object's activeInHierarchy down to every descendant.
+    // Passes this object's activeInHierarchy to its components and down to every descendant.
     void refreshBelow();
+    void syncComponents();
     template <class T>
     void collect(std::vector<T*>& out, bool includeHidden) const {
         if (!includeHidden && !activeInHierarchy()) return;

@@ -32,6 +32,24 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& path) {
     return {bigEndian32(head + 16), bigEndian32(head + 20)};
 }
 
+// Whether every pixel is fully opaque (a colour key counts as transparency).
+bool surfaceOpaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -43,25 +61,35 @@ PictureCache::~PictureCache() { clear(); }
 
 SDL_Texture* PictureCache::get(const std::string& path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) return found->second.texture;
     auto [w, h] = pngSize(path);
     if (w > kMaxSide || h > kMaxSide) {
         Log::write("picture " + path + " claims " + std::to_string(w) + " x " + std::to_string(h) +
                    " pixels, more than " + std::to_string(kMaxSide) + " on a side; drawing its placeholder");
-        return textures_.emplace(path, nullptr).first->second;
+        return textures_.emplace(path, Entry{}).first->second.texture;
     }
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, path.c_str());
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Entry e;
+    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        e.opaque = surfaceOpaque(surface);
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (e.texture)
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     else
         Log::write("picture " + path + " could not be loaded (" + IMG_GetError() + "); drawing its placeholder");
-    textures_.emplace(path, texture);
-    return texture;
+    textures_.emplace(path, e);
+    return e.texture;
+}
+
+bool PictureCache::opaque(const std::string& path) const {
+    auto found = textures_.find(path);
+    return found != textures_.end() && found->second.texture && found->second.opaque;
 }
 
 void PictureCache::clear() {
-    for (auto& [path, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [path, e] : textures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     textures_.clear();
 }
 

@@ -18,11 +18,17 @@ public:
 
     // Null when the file is missing or unreadable.
     SDL_Texture* get(const std::string& path);
+    // The loaded picture has no pixel that lets anything through (false when not loaded).
+    bool opaque(const std::string& path) const;
     void clear();
 
 private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, Entry> textures_;
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@ struct ScreenPixels {
 
     // Encodes the pixels and writes them to a PNG file; false (with a log line) on failure.
     bool savePng(const std::string& path) const;
+    // The same without the log line (for a worker thread): false with `error` set.
+    bool writePng(const std::string& path, std::string& error) const;
 };
 
 }  // namespace eng

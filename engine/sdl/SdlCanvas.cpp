@@ -28,12 +28,6 @@ void setDrawColor(SDL_Renderer* r, const Color& c) {
 
 SDL_FRect toSdl(const DeviceRect& d) { return {d.x, d.y, d.w, d.h}; }
 
-DeviceRect intersect(const DeviceRect& a, const DeviceRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 int wrappedAlign(HAlign a) {
     switch (a) {
         case HAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
@@ -68,6 +62,7 @@ SdlCanvas::SdlCanvas(SDL_Surface* ownSurface, SDL_Renderer* ownRenderer, SDL_Ren
     if (!renderer_) throw std::runtime_error("no renderer to draw with");
     refreshMapping();
     clip_ = mapping_.viewport();
+    clipRect_ = {0, 0, mapping_.deviceWidth(), mapping_.deviceHeight()};  // the renderer starts unclipped
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -96,23 +91,73 @@ void SdlCanvas::refreshMapping() {
 void SdlCanvas::clear(const Color& color) {
     refreshMapping();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    setDrawColor(renderer_, {color.r, color.g, color.b, 1});
-    SDL_FRect view = toSdl(mapping_.viewport());
-    SDL_RenderFillRectF(renderer_, &view);
+    clipRect_ = {0, 0, mapping_.deviceWidth(), mapping_.deviceHeight()};
+    const DeviceRect view = mapping_.viewport();
+    // The bars are painted black only where there are bars.
+    if (view.x != 0 || view.y != 0 || view.w != float(mapping_.deviceWidth()) || view.h != float(mapping_.deviceHeight())) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    fillDevice(toSdl(view), {color.r, color.g, color.b, 1});
     clearClip();
 }
 
 void SdlCanvas::fillRect(const ViewRect& rect, const Color& color) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fillDevice(toSdl(mapping_.toDeviceRect(rect)), color);
+}
+
+// Opaque fills are copies, not blends: the software renderer's cheapest path.
+void SdlCanvas::fillDevice(const SDL_FRect& d, const Color& color) {
+    const bool opaque = channel(color.a) == 255;
+    if (fillOnOwnSurface(d, color)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, color);
-    SDL_FRect d = toSdl(mapping_.toDeviceRect(rect));
     SDL_RenderFillRectF(renderer_, &d);
 }
 
-void SdlCanvas::setClip(const ViewRect& rect) { applyClip(intersect(mapping_.toDeviceRect(rect), mapping_.viewport())); }
+namespace {
+
+// x / 255 in each 16-bit half, for halves up to 255 * 255.
+Uint32 div255x2(Uint32 x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// The software renderer's blend of a colour over a pixel, to the bit: each channel becomes
+// (255 - a) * channel / 255 plus the colour's channel * a / 255; two channels at a time.
+void blendRow(Uint32* row, int n, Uint32 inva, Uint32 premulRb, Uint32 premulG) {
+    for (int x = 0; x < n; ++x) {
+        const Uint32 p = row[x];
+        const Uint32 rb = div255x2((p & 0x00FF00FFu) * inva) + premulRb;
+        const Uint32 g = div255x2(((p >> 8) & 0xFFu) * inva) + premulG;
+        row[x] = rb | g << 8;
+    }
+}
+
+}  // namespace
+
+// Fills on the offscreen surface are done here, with the very sums of the software renderer:
+// it blends a pixel at a time and fills with stores that bypass the cache, so the next draw
+// reads every pixel back from memory. The rect is cut to whole pixels and at least one pixel
+// wide, as the renderer cuts it.
+bool SdlCanvas::fillOnOwnSurface(const SDL_FRect& d, const Color& color) {
+    SDL_Surface* s = ownedSurface_.get();
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect r{int(d.x), int(d.y), std::max(int(d.w), 1), std::max(int(d.h), 1)};
+    SDL_Rect bounds{0, 0, s->w, s->h}, clip{clipRect_.x, clipRect_.y, clipRect_.w, clipRect_.h}, inClip, area;
+    if (!SDL_IntersectRect(&r, &clip, &inClip) || !SDL_IntersectRect(&inClip, &bounds, &area)) return true;
+    SDL_RenderFlush(renderer_);  // what is queued lands first
+    const Uint32 a = channel(color.a), cr = channel(color.r), cg = channel(color.g), cb = channel(color.b);
+    const Uint32 premulRb = div255x2((cr << 16 | cb) * a), premulG = div255x2(cg * a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + area.x;
+        if (a == 255)
+            std::fill_n(row, area.w, cr << 16 | cg << 8 | cb);
+        else
+            blendRow(row, area.w, 255 - a, premulRb, premulG);
+    }
+    return true;
+}
+
+void SdlCanvas::setClip(const ViewRect& rect) { applyClip(intersection(mapping_.toDeviceRect(rect), mapping_.viewport())); }
 
 void SdlCanvas::clearClip() { applyClip(mapping_.viewport()); }
 
@@ -123,6 +168,7 @@ void SdlCanvas::applyClip(const DeviceRect& clip) {
     // An empty rect would switch clipping off in SDL; a rect off the device clips everything.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    clipRect_ = {r.x, r.y, r.w, r.h};
 }
 
 void SdlCanvas::drawPicture(const PictureDraw& p) {
@@ -152,15 +198,32 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const PictureDraw& p, float fi
 
 void SdlCanvas::drawPlaceholder(const PictureDraw& p, float fill) {
     Color box = Placeholder::boxColor(p.name);
-    drawTexture(whiteTexture(), p, fill, {box.r * p.tint.r, box.g * p.tint.g, box.b * p.tint.b, p.tint.a});
-    float size = std::min(14.0f, p.rect.h * 0.6f);
-    if (p.name.empty() || size < 6 || p.rect.w * fill < 8) return;
+    Color tint{box.r * p.tint.r, box.g * p.tint.g, box.b * p.tint.b, p.tint.a};
+    if (p.rotation == 0 && !p.flipX && !p.flipY) {
+        // A plain box is a fill; a stretched one-pixel texture would go through the scaling
+        // blitter, which is slow and loses the whole box when a clip cuts it.
+        DeviceRect full = mapping_.toDeviceRect(p.rect);
+        SDL_FRect dst{full.x, full.y, full.w * fill, full.h};
+        // What a copy of that size would cover: nothing below one whole pixel.
+        if (int(dst.w) > 0 && int(dst.h) > 0) fillDevice(dst, tint);
+    } else {
+        drawTexture(whiteTexture(), p, fill, tint);
+    }
     ViewRect shown{p.rect.x - p.rect.w * (1 - fill) / 2, p.rect.y, p.rect.w * fill, p.rect.h};
+    float size = placeholderNameSize(shown);
+    if (!p.showName || p.name.empty() || size <= 0) return;
     DeviceRect outer = clip_;
-    applyClip(intersect(outer, mapping_.toDeviceRect(shown)));
+    applyClip(intersection(outer, mapping_.toDeviceRect(shown)));
     Color ink = Placeholder::textColor(box);
-    drawText(p.name, shown, {size, {ink.r, ink.g, ink.b, p.tint.a}, {0, 0, 0, 0}, HAlign::Center, VAlign::Middle, true});
+    constexpr float kPad = 2;
+    ViewRect corner{shown.x, shown.y, shown.w - 2 * kPad, shown.h - 2 * kPad};
+    drawText(p.name, corner, {size, {ink.r, ink.g, ink.b, p.tint.a}, {0, 0, 0, 0}, HAlign::Left, VAlign::Bottom, false});
     applyClip(outer);
+}
+
+PictureLook SdlCanvas::pictureLook(const std::string& path) {
+    if (path.empty() || !pictures_.get(path)) return PictureLook::Placeholder;
+    return pictures_.opaque(path) ? PictureLook::Opaque : PictureLook::Translucent;
 }
 
 SDL_Texture* SdlCanvas::whiteTexture() {

@@ -11,6 +11,7 @@
 #include "engine/sdl/TextCache.h"
 #include "engine/ui/Canvas.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -45,6 +46,7 @@ public:
     // What has been drawn, copied out (empty, with a log line, when it cannot be read).
     ScreenPixels readScreen();
     void dropPictures() override { pictures_.clear(); }
+    PictureLook pictureLook(const std::string& path) override;
 
 private:
     SdlCanvas(SDL_Surface* ownSurface, SDL_Renderer* ownRenderer, SDL_Renderer* renderer,
@@ -53,6 +55,8 @@ private:
     void applyClip(const DeviceRect& clip);
     void drawTexture(SDL_Texture* texture, const PictureDraw& p, float fill, const Color& tint);
     void drawPlaceholder(const PictureDraw& p, float fill);
+    void fillDevice(const SDL_FRect& d, const Color& color);
+    bool fillOnOwnSurface(const SDL_FRect& d, const Color& color);
     int devicePixels(float virtualPixels) const;
     SDL_Texture* whiteTexture();
 
@@ -64,6 +68,8 @@ private:
     SDL_Renderer* renderer_;
     ViewMapping mapping_{int(kVirtualWidth), int(kVirtualHeight)};
     DeviceRect clip_;
+    struct PixelRect { int x = 0, y = 0, w = 0, h = 0; };
+    PixelRect clipRect_;  // the clip as last given to the renderer, in whole device pixels
     FontBook fonts_;
     TextCache text_;
     PictureCache pictures_;

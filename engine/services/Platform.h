@@ -4,6 +4,7 @@
 // tests install headless ones. Game code only ever asks `eng::platform()`.
 #include <filesystem>
 #include <functional>
+#include <future>
 
 namespace eng {
 
@@ -26,12 +27,21 @@ struct Platform {
     Settings* settings = nullptr;
     AnalyticsLog* analytics = nullptr;
     std::filesystem::path dataFolder;
-    // Draws the current screen into a PNG file; false when it could not be written. Empty
-    // where nothing can draw (the executable installs it; tests may install their own).
-    std::function<bool(const std::filesystem::path&)> captureScreen;
+    // Takes the current screen and writes it into a PNG file; the file is encoded and written
+    // off the main thread, so the result comes later: true once the file is complete, false
+    // when it could not be taken or written. Empty where nothing can draw (the executable
+    // installs it; tests may install their own).
+    std::function<std::shared_future<bool>(const std::filesystem::path&)> captureScreen;
 };
 
 // The current set (all empty until an executable or a test installs one).
 Platform& platform();
+
+// A result that is there at once (for captures that finish in the call).
+inline std::shared_future<bool> readyResult(bool ok) {
+    std::promise<bool> p;
+    p.set_value(ok);
+    return p.get_future().share();
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface the widget layer paints on, in virtual interface pixels (origin at the
 // screen centre, y up, 540 x 959). Backends map it to their device and letterbox it.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 // One picture draw. A missing or unreadable file draws a placeholder: a box in a colour
-// derived from `name`, with `name` written on it.
+// derived from `name`, with `name` written small in its bottom-left corner.
 struct PictureDraw {
     std::string path;         // resolved file, or empty when the resource has no picture
     std::string name;         // logical name, shown on the placeholder
@@ -23,7 +24,27 @@ struct PictureDraw {
     bool flipX = false;
     bool flipY = false;
     float rotation = 0;       // degrees, counter-clockwise, about the rect's centre
+    bool showName = true;     // placeholders: false where a label drawn over the box would meet the name
 };
+
+// How a picture covers its box when drawn whole, unturned and at full alpha.
+enum class PictureLook {
+    Placeholder,  // no readable file: an opaque box with the name
+    Opaque,       // a picture without transparent pixels
+    Translucent,  // a picture that lets what is below show through somewhere
+};
+
+// The placeholder's name: this font size (0 where the shown box is too small for a name),
+// in the bottom-left corner of the shown box, `pad` pixels in, so that a label in the middle
+// of the box (a button's) reads clear of it.
+inline float placeholderNameSize(const ViewRect& shown) {
+    float size = std::min(10.0f, shown.h * 0.6f);
+    return size < 6 || shown.w < 8 ? 0 : size;
+}
+inline ViewRect placeholderNameBox(const ViewRect& shown, Vec2 textSize, float pad = 2) {
+    float w = std::min(textSize.x, shown.w - 2 * pad), h = std::min(textSize.y, shown.h);
+    return {shown.x - shown.w / 2 + pad + w / 2, shown.y - shown.h / 2 + pad + h / 2, w, h};
+}
 
 struct TextStyle {
     float size = 24;                // font size in virtual pixels
@@ -62,6 +83,8 @@ public:
 
     // Drops cached pictures, so that later draws load them again.
     virtual void dropPictures() = 0;
+    // How the resolved file (empty: none) draws; loads it if need be.
+    virtual PictureLook pictureLook(const std::string& path) = 0;
 };
 
 }  // namespace eng

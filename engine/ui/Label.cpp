@@ -26,6 +26,22 @@ TextStyle Label::style(float panelAlpha) const {
     return s;
 }
 
+// The label's box; a box without size is the text's own extent, placed as drawText places it.
+bool Label::textBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) {
+    if (text.empty()) return false;
+    const ViewRect& r = place.rect;
+    if (r.w > 0 && r.h > 0) {
+        out = r;
+        return true;
+    }
+    Vec2 size = canvas.measureText(text, fontSize, width > 0 ? r.w : 0);
+    float x = alignment == Alignment::Left    ? r.x - r.w / 2 + size.x / 2
+              : alignment == Alignment::Right ? r.x + r.w / 2 - size.x / 2
+                                              : r.x;
+    out = {x, r.y, size.x + 2, size.y + 2};  // the shadow or outline reaches a pixel further
+    return size.x > 0;
+}
+
 void Label::draw(Canvas& canvas, const WidgetPlace& place) {
     if (text.empty()) return;
     TextStyle s = style(place.alpha);

@@ -20,6 +20,7 @@ public:
     Alignment alignment = Alignment::Center;
 
     void draw(Canvas& canvas, const WidgetPlace& place) override;
+    bool textBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) override;
     TextStyle style(float panelAlpha) const;
 };
 

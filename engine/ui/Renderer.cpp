@@ -1,9 +1,7 @@
 #include "engine/ui/Renderer.h"
 
-#include <cmath>
-
+#include "engine/ui/DrawList.h"
 #include "engine/ui/UiScan.h"
-#include "engine/ui/Widget.h"
 
 namespace eng {
 
@@ -23,27 +21,18 @@ void Renderer::render() {
 }
 
 void Renderer::drawWidgets() {
-    UiScan scan = UiScan::widgetsOf(world_);
     bool clipping = false;
     ViewRect clip;
-    for (auto& e : scan.widgets) {
-        const UiContext& ctx = e.context;
-        if (ctx.clipped != clipping || (ctx.clipped && !(ctx.clip == clip))) {
-            clipping = ctx.clipped;
-            clip = ctx.clip;
+    for (auto& d : DrawList::of(UiScan::widgetsOf(world_), canvas_)) {
+        if (d.clipped != clipping || (d.clipped && !(d.clip == clip))) {
+            clipping = d.clipped;
+            clip = d.clip;
             if (clipping)
-                canvas_.setClip({clip.x - scan.camera.x, clip.y - scan.camera.y, clip.w, clip.h});
+                canvas_.setClip(clip);
             else
                 canvas_.clearClip();
         }
-        auto& o = e.widget->object();
-        Vec3 at = o.worldPosition();
-        Vec3 s = o.lossyScale();
-        WidgetPlace place{{at.x - scan.camera.x, at.y - scan.camera.y, e.widget->width * std::abs(s.x),
-                           e.widget->height * std::abs(s.y)},
-                          o.worldRotationZ(),
-                          ctx.alpha};
-        e.widget->draw(canvas_, place);
+        d.widget->draw(canvas_, d.place);
     }
     if (clipping) canvas_.clearClip();
 }

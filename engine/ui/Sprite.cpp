@@ -47,7 +47,39 @@ void Sprite::draw(Canvas& canvas, const WidgetPlace& place) {
     p.flipX = flipX;
     p.flipY = flipY;
     p.rotation = place.rotation;
+    p.showName = place.nameShown;
     canvas.drawPicture(p);
+}
+
+// The rect turned about its centre: its bounding box.
+bool Sprite::paintBounds(Canvas&, const WidgetPlace& place, ViewRect& out) {
+    if (atlas.empty() || spriteName.empty()) return false;
+    const float rad = place.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    const ViewRect& r = place.rect;
+    out = {r.x, r.y, r.w * c + r.h * s, r.w * s + r.h * c};
+    return true;
+}
+
+bool Sprite::opaqueBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) {
+    if (atlas.empty() || spriteName.empty() || place.rotation != 0 || fillAmount() < 1 || flipX || flipY)
+        return false;
+    if (std::lround(std::clamp(color.a * place.alpha, 0.0f, 1.0f) * 255) < 255) return false;
+    if (canvas.pictureLook(resolvedFile()) == PictureLook::Translucent) return false;
+    out = place.rect;
+    return true;
+}
+
+bool Sprite::nameBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) {
+    if (atlas.empty() || spriteName.empty() || canvas.pictureLook(resolvedFile()) != PictureLook::Placeholder)
+        return false;
+    const float fill = fillAmount();
+    const ViewRect& r = place.rect;
+    ViewRect shown{r.x - r.w * (1 - fill) / 2, r.y, r.w * fill, r.h};
+    const float size = placeholderNameSize(shown);
+    if (size <= 0) return false;
+    out = placeholderNameBox(shown, canvas.measureText(spriteName, size));
+    return out.w > 0 && out.h > 0;
 }
 
 }  // namespace eng

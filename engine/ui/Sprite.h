@@ -20,6 +20,9 @@ public:
     void setFillAmount(float f) { fill_ = f; }
 
     void draw(Canvas& canvas, const WidgetPlace& place) override;
+    bool paintBounds(Canvas& canvas, const WidgetPlace& place, ViewRect& out) override;
+    bool opaqueBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) override;
+    bool nameBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) override;
     // The resource path this sprite shows ("" when it shows nothing).
     std::string picturePath() const;
 

@@ -12,12 +12,6 @@
 namespace eng {
 namespace {
 
-ViewRect intersect(const ViewRect& a, const ViewRect& b) {
-    float x0 = std::max(a.x - a.w / 2, b.x - b.w / 2), x1 = std::min(a.x + a.w / 2, b.x + b.w / 2);
-    float y0 = std::max(a.y - a.h / 2, b.y - b.h / 2), y1 = std::min(a.y + a.h / 2, b.y + b.h / 2);
-    return {(x0 + x1) / 2, (y0 + y1) / 2, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // The raycast depth of a collider: its own widget's, else the highest below it.
 int colliderDepth(const GameObject& o) {
     if (auto* w = o.getComponent<Widget>()) return w->depth;
@@ -44,7 +38,7 @@ public:
             } else if (auto* s = dynamic_cast<ScrollView*>(c.get())) {
                 ViewRect box;
                 if (s->clipBox(box)) {
-                    ctx.clip = ctx.clipped ? intersect(ctx.clip, box) : box;
+                    ctx.clip = ctx.clipped ? intersection(ctx.clip, box) : box;
                     ctx.clipped = true;
                 }
             } else if (!cameraSeen_ && dynamic_cast<UICamera*>(c.get())) {

@@ -15,11 +15,21 @@ struct ViewRect {
     friend bool operator==(const ViewRect&, const ViewRect&) = default;
 };
 
+// Boxes in virtual pixels: empty (no area, or not a number), the common part, whether two
+// share any area, whether one lies wholly within another.
+bool isEmpty(const ViewRect& r);
+ViewRect intersection(const ViewRect& a, const ViewRect& b);
+bool overlaps(const ViewRect& a, const ViewRect& b);
+bool inside(const ViewRect& inner, const ViewRect& outer);
+
 // A box in device pixels: top-left corner and size, y down.
 struct DeviceRect {
     float x = 0, y = 0, w = 0, h = 0;
     friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
 };
+
+// The common part of two device boxes (no area where they do not meet).
+DeviceRect intersection(const DeviceRect& a, const DeviceRect& b);
 
 class ViewMapping {
 public:

@@ -12,5 +12,9 @@ void Widget::describe(ClassBuilder<Widget>& b) {
 }
 
 void Widget::draw(Canvas&, const WidgetPlace&) {}
+bool Widget::paintBounds(Canvas&, const WidgetPlace&, ViewRect&) { return false; }
+bool Widget::opaqueBox(Canvas&, const WidgetPlace&, ViewRect&) { return false; }
+bool Widget::nameBox(Canvas&, const WidgetPlace&, ViewRect&) { return false; }
+bool Widget::textBox(Canvas&, const WidgetPlace&, ViewRect&) { return false; }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenRotation.h"
 #include "stage/StgBase.h"
+#include "tests/chapters/Ch23ResourceCheck.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/StageDriver.h"
 
@@ -107,8 +108,9 @@ TEST_F(Chapter3Pack, ViewsHoldTheirFiguresAndSpots) {
                             {"1/Zm_hikidasiA", "setBgCollider", false},
                             {"2/tukue_nagi", "setBgCollider", false},
                             {"2/bed_nagi", "setBgCollider", false},
+                            {"2/Zm_hikidasiA", "setBgCollider", false},
                             {"2/Zm_hikidasiB", "setBgCollider", false},
-                            {"changeView", "changeView", true}});
+                            {"changeView", "changeView", false}});
     eng::ObjRef v15 = expectParts("Bg/Bg15", {{"bg_sensouji_hutari", "", true}, {"kusama", "", true}});
     auto* fade = v15 ? v15->findChild("bg_sensouji_hutari")->getComponent<eng::TweenAlpha>() : nullptr;
     ASSERT_TRUE(fade);
@@ -166,6 +168,40 @@ TEST_F(Chapter3Pack, SoundsAndTableLines) {
     const auto common = lines("CSV/AppCommon");
     ASSERT_GE(common.size(), 28u);
     EXPECT_GT(common[27].size(), 1u);
+}
+
+// What the classes' own code opens, beyond their plans; every class of the chapter is listed.
+std::vector<Ch23Needs> chapter3Needs() {
+    std::vector<Ch23Needs> all;
+    for (int s : {0, 1, 2, 5, 6, 9, 10, 14, 15, 17, 26, 27, 28, 29, 30, 31})
+        all.push_back({.cls = "Stg3_" + std::to_string(s)});
+    // The room's hotspots lie on its two sides, checked by path above.
+    all.push_back({.cls = "Stg3_3", .templates = {"Still/Zm_hikidasiA", "Still/Zm_hikidasiB"}});
+    all.push_back({.cls = "Stg3_7", .spots = {{16, "sensouji"}, {16, "tree"}}});
+    all.push_back({.cls = "Stg3_8", .talks = {2}});
+    all.push_back({.cls = "Stg3_11", .children = {{15, "kusama"}}});
+    all.push_back({.cls = "Stg3_12"});
+    all.push_back({.cls = "Stg3_13",
+                   .children = {{17, "bg_hyoutan_tiyo"}},
+                   .spots = {{17, "bg_hyoutan_rotensyou"}, {17, "bg_hyoutan_tiyo"}, {17, "asakusajyuunikai"},
+                             {17, "bigtree"}, {17, "ike"}},
+                   .templates = {"Common/FadeInOut1.0b"}});
+    all.push_back({.cls = "Stg3_16", .templates = {"Common/BlackFadeOut"}});
+    all.push_back({.cls = "Stg3_25", .children = {{3, "1"}, {3, "1/bg_room_book"}}, .templates = {"Common/RedFadeOut"}});
+    for (int s : {4, 18, 19, 20, 21, 22, 23}) all.push_back({.cls = "Stg3_" + std::to_string(s), .gaugeChanges = true});
+    all.push_back({.cls = "Stg3_24", .talks = {7}, .templates = {"Common/WrongModePoint2"}, .gaugeChanges = true});
+    return all;
+}
+
+TEST_F(Chapter3Pack, EveryClassFindsWhatItsPlanAndItsCodeOpen) {
+    std::vector<std::string> problems;
+    for (const Ch23Needs& needs : chapter3Needs()) {
+        const auto found = checkCh23Stage(world(), needs);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << all;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(SocialTest, SharesAScreenshotWrittenIntoTheDataFolder) {
     eng::platform().captureScreen = [&](const fs::path& f) {
         captured.push_back(f);
         std::ofstream(f, std::ios::binary) << "\x89PNG screen";
-        return true;
+        return eng::readyResult(true);
     };
     social().call_SNS_SS(0, " chapter 2");
     world().runFrames(5);
@@ -60,6 +60,26 @@ TEST_F(SocialTest, SharesAScreenshotWrittenIntoTheDataFolder) {
     EXPECT_EQ(readAll(shareFile()), "\x89PNG screen");
     EXPECT_EQ(native.clipboard(), kText + " chapter 2\t [Android]" + store() + " #casefile ");
     EXPECT_EQ(native.dialogs().size(), 1u);
+    EXPECT_TRUE(social().SNSshareFlg);
+    eng::platform().captureScreen = {};
+}
+
+// The picture is written on a worker thread; nothing is shared until it is complete, however
+// many frames that takes, and frames go on meanwhile.
+TEST_F(SocialTest, AScreenshotIsSharedOnlyOnceItsFileIsComplete) {
+    std::promise<bool> written;
+    eng::platform().captureScreen = [&](const fs::path&) { return written.get_future().share(); };
+    social().call_SNS_SS(0, "");
+    const auto frame = world().frameCount();
+    world().runFrames(30);
+    EXPECT_EQ(world().frameCount(), frame + 30);
+    EXPECT_TRUE(native.dialogs().empty());
+    EXPECT_FALSE(social().SNSshareFlg) << "a second share waits for the first";
+    std::ofstream(shareFile(), std::ios::binary) << "\x89PNG screen";
+    written.set_value(true);
+    world().runFrames(5);
+    EXPECT_EQ(native.dialogs().size(), 1u);
+    EXPECT_EQ(native.clipboard().substr(0, kText.size()), kText);
     EXPECT_TRUE(social().SNSshareFlg);
     eng::platform().captureScreen = {};
 }
@@ -78,7 +98,7 @@ TEST_F(SocialTest, AShareThatCannotGetItsPictureSharesNothingAndCanBeRetried) {
         SCOPED_TRACE(c.name);
         world().log.clear();
         social().PicturePath = {c.picture};
-        eng::platform().captureScreen = [&](const fs::path&) { return c.captureWorks; };
+        eng::platform().captureScreen = [&](const fs::path&) { return eng::readyResult(c.captureWorks); };
         if (c.screenshot) social().call_SNS_SS_Default(); else social().call_SNS_Default();
         world().runFrames(5);
         EXPECT_TRUE(world().log.engineHas(c.logged));

@@ -24,8 +24,14 @@ void Chapter1Play::enterStage(int chapter, int n) {
         w.runFrames(3);
         play = std::make_unique<StageDriver>(w);
     }
+    // From another scene, as the hub or the between-stages scene enters a stage: a stage
+    // still running in "Game" would pass for the new one.
+    if (world().activeScene() == "Game") {
+        world().loadSceneNow("Title");
+        world().runFrames(2);
+    }
     ASSERT_TRUE(play->enter(chapter, n)) << "stage " << chapter << "_" << n;
-    seen = play->talkRows().size();
+    seen = stageFrom = play->talkRows().size();
 }
 
 bool Chapter1Play::reachTalk(int t, double seconds) {
@@ -49,6 +55,21 @@ void Chapter1Play::playTalk(int t, double seconds) {
     seen = play->talkRows().size();
 }
 
+bool Chapter1Play::tapUntilTalk(int t, double seconds) {
+    const std::string prefix = "talk " + std::to_string(t) + " 0:";
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        const auto rows = play->talkRows();
+        for (std::size_t i = seen; i < rows.size(); ++i)
+            if (rows[i].rfind(prefix, 0) == 0) {
+                seen = i + 1;
+                return true;
+            }
+        if (play->talking()) play->tap(play->game()->goTap);
+        world().runFrames(5);
+    }
+    return false;
+}
+
 void Chapter1Play::playTalks(const std::vector<int>& talks) {
     for (int t : talks) {
         playTalk(t);
@@ -59,21 +80,30 @@ void Chapter1Play::playTalks(const std::vector<int>& talks) {
 void Chapter1Play::answer(const std::string& label) { ASSERT_TRUE(play->answer(label)) << label; }
 
 void Chapter1Play::openSearch() {
-    if (stg().bSearchMenuOpen) return;
     GameManager* gm = play->game();
-    ASSERT_TRUE(play->runUntil([&] { return gm->goSearchBtn && gm->goSearchBtn->activeInHierarchy(); }, 3));
-    ASSERT_TRUE(play->tap(gm->goSearchBtn));
+    // A talk's end may be reopening the menu it closed: let that finish first.
+    play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3);
+    if (!stg().bSearchMenuOpen) {
+        ASSERT_TRUE(play->runUntil([&] { return gm->goSearchBtn && gm->goSearchBtn->activeInHierarchy(); }, 3));
+        ASSERT_TRUE(play->tap(gm->goSearchBtn));
+    }
     ASSERT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 3)) << "the Search menu did not open";
+    // The menu slides in behind the input blocker; a player taps once it is up.
+    ASSERT_TRUE(play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3));
 }
 
 void Chapter1Play::search(const std::string& path) {
     openSearch();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(tapIn(stg().goBg, path)) << "hotspot " << path;
 }
 
 bool Chapter1Play::tapIn(const eng::ObjRef& root, const std::string& path) {
     eng::ObjRef o = childwidgets::child(root, path);
     if (!o) return false;
+    // A player taps once the screen takes taps again (a menu sliding, a fade running).
+    GameManager* gm = play->game();
+    if (gm) play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3);
     return play->tap(o);
 }
 
@@ -102,7 +132,7 @@ int Chapter1Play::sounds(const std::string& name) const {
 bool Chapter1Play::talkSeen(int t) const {
     const std::string prefix = "talk " + std::to_string(t) + " 0:";
     const auto rows = play->talkRows();
-    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+    return std::any_of(rows.begin() + long(std::min(stageFrom, rows.size())), rows.end(), [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
 }
 
 StgBase& Chapter1Play::stg() const { return *play->stage(); }

@@ -22,6 +22,8 @@ protected:
     bool reachTalk(int t, double seconds = 20);
     void playTalk(int t, double seconds = 20);
     void playTalks(const std::vector<int>& talks);
+    // Taps the running talk until talk t shows its first row (a talk opened by a talk's end).
+    bool tapUntilTalk(int t, double seconds = 20);
     // The talk window's question answered by the label of its button.
     void answer(const std::string& label);
     // Opens the footer's Search, then taps the hotspot at the path below the view (goBg).
@@ -34,9 +36,10 @@ protected:
     bool shown(const eng::ObjRef& root, const std::string& path) const;
     bool shownInView(const std::string& path) const;
     int sounds(const std::string& name) const;
-    bool talkSeen(int t) const;
+    bool talkSeen(int t) const;  // in the stage entered last
     StgBase& stg() const;
 
     std::unique_ptr<StageDriver> play;
-    std::size_t seen = 0;  // talk rows already looked at by reachTalk
+    std::size_t seen = 0;        // talk rows already looked at by reachTalk
+    std::size_t stageFrom = 0;   // the first talk row of the stage entered last
 };

@@ -17,6 +17,8 @@ float fill(const eng::ObjRef& o) {
 
 }  // namespace
 
+namespace ch2play {
+
 void Chapter2Play::arrange(int stage) {
     prefs.setString("sStage1_Comp", flags(28, 28));
     prefs.setString("sStage1_Lock_Open", flags(28, 28));
@@ -29,9 +31,13 @@ void Chapter2Play::arrange(int stage) {
     prefs.setString("sFuwaShinrai", "100");
 }
 
-StagePlayer& Chapter2Play::enter(int stage) {
+StagePlayer& Chapter2Play::enter(int stage, const std::string& root) {
     if (!prefs.hasKey("sStage2_Comp")) arrange(stage);
-    auto& w = startGame();
+    auto& w = root.empty() ? startGame() : makeWorld(root);
+    if (!root.empty()) {
+        w.loadSceneNow("PreTitle");
+        w.runFrames(3);
+    }
     player = std::make_unique<StagePlayer>(w);
     EXPECT_TRUE(player->enter(2, stage)) << "stage 2_" << stage << " did not start";
     return *player;
@@ -84,3 +90,5 @@ bool Chapter2Play::shown(const std::string& path) {
     eng::ObjRef o = world().at(path);
     return o && o->activeInHierarchy();
 }
+
+}  // namespace ch2play

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace ch2play;
+
 struct Story {
     int stage;
     const char* steps;
@@ -121,6 +123,28 @@ TEST_P(Chapter2TitlePicture, OnlyMovesForward) {
 
 INSTANTIATE_TEST_SUITE_P(Values, Chapter2TitlePicture,
                          ::testing::Values(TitleCase{-1, 3}, TitleCase{2, 3}, TitleCase{3, 3}, TitleCase{4, 4}));
+
+// The chapter's end goes on through the between-stages scene, a ticket spent, to chapter 3's
+// title card.
+TEST_F(Chapter2Play, ChapterEndLeadsToChapterThreesTitleCard) {
+    arrange(34);
+    prefs.setInt("iNowTicketNo", 5);
+    prefs.setInt("iLogInBonusShow", 1);
+    prefs.setInt("iFirstKidou", 1);
+    network.setReachable(true);
+    StagePlayer& p = enter(34);
+    ASSERT_TRUE(p.play("talk:1"));
+    StageDriver& d = p.driver();
+    ASSERT_TRUE(d.waitForScene("LoadForGame", 15));
+    eng::ObjRef yes;
+    ASSERT_TRUE(d.runUntil([&] { return (yes = world().at("MiddleObj/Confirm_TicketUseForLoad(Clone)/Window/Btns/Yes")) &&
+                                        yes->activeInHierarchy(); }, 10));
+    ASSERT_TRUE(d.tap(yes));
+    ASSERT_TRUE(d.waitForScene("StartStage", 10));
+    EXPECT_EQ(AppManager::instance()->iChallengeChapter, 3);
+    EXPECT_EQ(AppManager::instance()->iChallengeStgNum, 0);
+    EXPECT_GE(prefs.getInt("iTitleImgType", 0), 3);
+}
 
 // Music forms: a stage that keeps the running music stays silent after "no" and starts its
 // own without any; the morning stage sets up none and keeps the names it found.

@@ -11,12 +11,7 @@
 
 namespace {
 
-struct Route {
-    const char* what;
-    int stage;
-    const char* steps;
-    Outcome outcome;
-};
+using namespace ch2play;
 
 // Presenting leaves the file open again at the talk's end; the player closes it before
 // tapping the figure for the menu.
@@ -44,8 +39,6 @@ const Route kTopicRoutes[] = {
      "talk:1 talk:2 file pick:item9 figure talk:5 fileclose figure topic:2 talk:4 topic:1 talk:3",
      {Outcome::Result, 22}},
 };
-
-void PrintTo(const Route& r, std::ostream* os) { *os << r.what; }
 
 class Chapter2TopicsPlay : public Chapter2Play, public ::testing::WithParamInterface<Route> {};
 

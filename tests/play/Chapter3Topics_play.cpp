@@ -32,8 +32,8 @@ const Ch3Route kTopicRoutes[] = {
      14},
     {"3_3 topics, every spot on both sides, entries, then the right person", 3,
      "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4 close "
-     "search spot:1/tukue_tetu talk:8 spot:1/bed_tetu talk:7 spot:1/tokei_tetu talk:9 spot:changeView "
-     "spot:2/tukue_nagi talk:11 spot:2/bed_nagi talk:10 fileclose "
+     "search spot:1/tukue_tetu talk:8 spot:1/bed_tetu talk:7 spot:1/tokei_tetu talk:9 fileclose spot:changeView "
+     "search spot:2/tukue_nagi talk:11 spot:2/bed_nagi talk:10 fileclose "
      "file pick:item1 figure talk:12 fileclose file pick:item22 figure talk:14 fileclose "
      "file pick:item9 figure talk:16 fileclose file people pick:char3 figure talk:15 fileclose "
      "file people pick:char20 figure talk:5",
@@ -107,11 +107,11 @@ void PrintTo(const DrawerCase& c, std::ostream* os) { *os << c.what; }
 class Chapter3Drawers : public Chapter3Play, public ::testing::WithParamInterface<DrawerCase> {};
 
 const DrawerCase kDrawers[] = {
-    {"Tetsu's side, first card owned, true end seen", "100000000", '1', "spot:1/Zm_hikidasiA", true},
-    {"Nagi's side", "100000000", '1', "spot:changeView spot:2/Zm_hikidasiB", false},
-    {"true end not seen", "100000000", '0', "spot:1/Zm_hikidasiA", false},
-    {"first card not owned", "000000000", '1', "spot:1/Zm_hikidasiA", false},
-    {"second card owned", "200000000", '1', "spot:1/Zm_hikidasiA", false},
+    {"Tetsu's side, first card owned, true end seen", "100000000", '1', "search spot:1/Zm_hikidasiA", true},
+    {"Nagi's side", "100000000", '1', "spot:changeView search spot:2/Zm_hikidasiA", false},
+    {"true end not seen", "100000000", '0', "search spot:1/Zm_hikidasiA", false},
+    {"first card not owned", "000000000", '1', "search spot:1/Zm_hikidasiA", false},
+    {"second card owned", "200000000", '1', "search spot:1/Zm_hikidasiA", false},
 };
 
 TEST_P(Chapter3Drawers, CardOnlyWhereItBelongs) {
@@ -122,12 +122,12 @@ TEST_P(Chapter3Drawers, CardOnlyWhereItBelongs) {
     comp[30] = c.trueEnd;
     prefs.setString("sStage5_Comp", comp);
     StagePlayer& p = enter(3);
-    ASSERT_TRUE(p.play(std::string("talk:1 search ") + c.steps + " zoomspot:Zm_hikidasi_open"));
+    ASSERT_TRUE(p.play(std::string("talk:1 ") + c.steps + " zoom:Zm_hikidasi_open"));
     ASSERT_TRUE(stage().goZmBg);
     EXPECT_TRUE(stage().goZmBg->findChild("Zm_hikidasi")->activeSelf());
     EXPECT_EQ(stage().goZmBg->findChild("Zm_hikidasi/card_tetsu2")->activeSelf(), c.card);
     // The same control again shuts the drawer.
-    ASSERT_TRUE(p.play("zoomspot:Zm_hikidasi_open"));
+    ASSERT_TRUE(p.play("zoom:Zm_hikidasi_open"));
     EXPECT_FALSE(stage().goZmBg->findChild("Zm_hikidasi")->activeSelf());
 }
 
@@ -141,14 +141,14 @@ TEST_F(Chapter3Play, TetsusSecondCardIsTakenOnce) {
     comp[30] = '1';
     prefs.setString("sStage5_Comp", comp);
     StagePlayer& p = enter(3);
-    ASSERT_TRUE(p.play("talk:1 search spot:1/Zm_hikidasiA zoomspot:Zm_hikidasi_open zoomspot:Zm_hikidasi/card_tetsu2"));
+    ASSERT_TRUE(p.play("talk:1 search spot:1/Zm_hikidasiA zoom:Zm_hikidasi_open zoom:Zm_hikidasi/card_tetsu2"));
     EXPECT_EQ(prefs.getString("sGalleryCard")[0], '2');
     EXPECT_EQ(prefs.getString("GalleryNew"), "1");
     EXPECT_TRUE(stage().bCardItem2);
     ASSERT_TRUE(p.play("talk:6"));
     EXPECT_FALSE(stage().goCardItem);
     // Shut and opened again, the drawer is empty.
-    ASSERT_TRUE(p.play("zoomspot:Zm_hikidasi_close zoomspot:Zm_hikidasi_open"));
+    ASSERT_TRUE(p.play("zoom:Zm_hikidasi_close zoom:Zm_hikidasi_open"));
     EXPECT_FALSE(stage().goZmBg->findChild("Zm_hikidasi/card_tetsu2")->activeSelf());
 }
 

@@ -54,6 +54,7 @@ const std::vector<Route>& routes() {
         // Question stages.
         {"WhichDoorGarden", 1, {talks(1), answer("The garden door")}, ending(2)},
         {"WhichDoorMachines", 1, {talks(1), answer("The humming door")}, result(3)},
+        {"WhichDoorAfterSkipping", 1, {skip(), answer("The humming door")}, result(3)},
         {"NoteGuardDog", 3, {talks(1), answer("The guard dog"), talks(1)}, ending(2)},
         {"NoteNightNurse", 3, {talks(1), answer("The night nurse"), talks(1)}, ending(2)},
         {"NoteMachine", 3, {talks(1), answer("The machine"), talks(1)}, result(4)},

@@ -75,6 +75,23 @@ bool Chapter5Play::play(const std::vector<Step>& steps) {
     return true;
 }
 
+bool Chapter5Play::tapToRow(int talk, int row, double maxSeconds) {
+    const std::string want = "talk " + std::to_string(talk) + " " + std::to_string(row) + ":";
+    const auto shown = [&] {
+        for (const std::string& r : driver->talkRows())
+            if (r.rfind(want, 0) == 0) return true;
+        return false;
+    };
+    return driver->runUntil(
+        [&] {
+            if (shown()) return true;
+            if (driver->talking()) driver->tap(driver->game()->goTap);
+            w->runFrames(5);
+            return false;
+        },
+        maxSeconds);
+}
+
 bool Chapter5Play::waitForStageLoad(int iStage, double maxSeconds) {
     const auto games = [&] {
         int n = 0;

@@ -40,6 +40,8 @@ protected:
     StageDriver& enter(int iStage);
     // Plays the steps; false (with a failure) at the first that cannot be done.
     bool play(const std::vector<Step>& steps);
+    // Taps on through the running talks until row `row` of talk `talk` shows.
+    bool tapToRow(int talk, int row, double maxSeconds = 30);
     // Follows the route to its outcome and checks what it saved.
     void expectOutcome(int iStage, const Outcome& out);
     // Until the game scene runs stage (5, n) afresh, loaded after the call.

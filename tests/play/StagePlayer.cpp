@@ -130,10 +130,14 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "fileclose") return tapPath("GameUI/FileMenu/reset");
     if (kind == "people") return tapPath("GameUI/FileMenu/fileBar/chara");
     if (kind == "pick") return tapPath("GameUI/FileMenu/" + arg + "icon(Clone)");
+    if (kind == "searching") return driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
     if (kind == "search")
         return tapPath("GameUI/Footer/SearchBtn") && driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 2);
-    if (kind == "spot") return stage->goBg && driver_.runUntil([&] { return stage->goBg->findChild(arg).get(); }, 2) &&
-                               tapWhenFree(stage->goBg->findChild(arg));
+    if (kind == "spot") {
+        // A player waits for the search menu to come back before tapping the next spot.
+        driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
+        return stage->goBg && stage->goBg->findChild(arg) && tapWhenFree(stage->goBg->findChild(arg));
+    }
     if (kind == "answer") {
         std::string label = arg;
         for (char& c : label)
@@ -144,10 +148,36 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     if (kind == "select") return tapPath(pointingPanel() + "Select");
     if (kind == "again") return tapPath(pointingPanel() + "SelectAgain");
     if (kind == "detail") return tapPath(pointingPanel() + "detailBtn");
-    if (kind == "zoomspot")
+    if (kind == "press") {
+        const auto comma = arg.find(',');
+        if (comma == std::string::npos) return false;
+        eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
+        driver_.runUntil([&] { return !blocker || !blocker->activeInHierarchy(); }, 5);
+        driver_.tapAt({std::stof(arg.substr(0, comma)), std::stof(arg.substr(comma + 1))});
+        return true;
+    }
+    if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
+    if (kind == "zoom")
         return driver_.runUntil([&] { return stage->goZmBg && stage->goZmBg->findChild(arg); }, 2) &&
                tapWhenFree(stage->goZmBg->findChild(arg));
-    if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
+    if (kind == "zoomback") return tapPath("GameUI/ZmBgCancel");
+    if (kind == "izoom") {
+        const auto slash = arg.find('/');
+        if (slash == std::string::npos) return false;
+        eng::ObjRef part;
+        const auto found = [&] {
+            eng::ObjRef zoomObj = world_.findByName("ZmItem_" + arg.substr(0, slash) + "(Clone)", false);
+            part = zoomObj ? zoomObj->findChild(arg.substr(slash + 1)) : eng::ObjRef{};
+            return part && part->activeInHierarchy();
+        };
+        return driver_.runUntil(found, 2) && tapWhenFree(part);
+    }
+    if (kind == "move")
+    {
+        eng::ObjRef place;
+        const auto offered = [&] { return (place = world_.findByName(arg + "(Clone)", false)) && place->activeInHierarchy(); };
+        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && tapWhenFree(place);
+    }
     if (kind == "wait") {
         world_.runFrames(int(std::stod(arg) * 60));
         return true;

@@ -9,13 +9,16 @@
 //   close       tap the topic menu's close control
 //   file        open the file from the footer; people: its people tab; fileclose: close it
 //   pick:NAME   tap the entry NAME ("item24", "char8") in the open file
-//   search      open the search menu from the footer
+//   search      open the search menu from the footer; searching: wait until it is open
 //   spot:PATH   tap the view's child at PATH (a hotspot)
 //   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
 //   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons;
 //               detail: its detail-view button
-//   zoomspot:P  tap the open zoom's child at path P (a drawer, a card in it)
+//   press:X,Y   press at a point of the screen (virtual pixels, centre origin, y up)
 //   zoomclose   close the open item zoom
+//   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
+//   izoom:ITEM/PATH  tap the child at PATH of the open zoom of ITEM ("item42/nezi")
+//   move:PLACE  open the move menu and tap the place's button ("tika6_soukansitumusitu")
 //   wait:S      let S seconds of game time pass
 //
 // Every tap goes through the input system (StageDriver), so a blocker stops it as it stops a

@@ -23,8 +23,14 @@ bool StageDriver::enter(int chapter, int stage, double maxSeconds) {
     pp->setPP("sPlayingGameStg", std::to_string(stage));
     app->strLoadScene = "Game";
     app->setMoveScene("Load");
-    return runUntil([this] { return world_.activeScene() == "Game" && this->stage() && this->stage()->isStarted(); },
-                    maxSeconds);
+    // Entered from a stage, the stage of the scene before must not pass for the new one: the
+    // handle of the scene manager before reads empty once that scene is gone.
+    const eng::ObjRef before = world_.findWithTag("SceneManager");
+    return runUntil(
+        [this, before] {
+            return !before && world_.activeScene() == "Game" && this->stage() && this->stage()->isStarted();
+        },
+        maxSeconds);
 }
 
 StgBase* StageDriver::stage() const {
@@ -73,6 +79,11 @@ bool StageDriver::tap(const eng::ObjRef& obj) {
     if (!input_.tapObject(obj)) return false;
     world_.runFrames(1);
     return true;
+}
+
+void StageDriver::tapAt(eng::Vec2 point) {
+    input_.pressVirtual(point);
+    world_.runFrames(1);
 }
 
 bool StageDriver::waitForScene(const std::string& scene, double maxSeconds) {

@@ -52,6 +52,8 @@ public:
     bool answer(const std::string& label, double maxSeconds = 5);
     // Taps the object's collider and runs one frame; false when it has none.
     bool tap(const eng::ObjRef& obj);
+    // Presses at a point in virtual interface pixels (centre origin, y up) and runs one frame.
+    void tapAt(eng::Vec2 point);
     // Until the scene has loaded, and one frame more for its start pass.
     bool waitForScene(const std::string& scene, double maxSeconds = 10);
 

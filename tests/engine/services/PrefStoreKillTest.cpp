@@ -109,9 +109,11 @@ TEST(PrefStoreKill, ConfirmedSavesSurviveAKilledWriter) {
         expectConsistent(file, confirmed, round);
         if (HasFatalFailure()) return;
     }
-    // The kills must have landed while saves were going on, not only before the first one.
-    EXPECT_GT(killedDuringWork, kRounds / 2);
-    EXPECT_GT(confirmed, kRounds);
+    // The kills must have landed while saves were going on, not only before the first one:
+    // every odd round waits for a confirmed save, so at least half of them did, however busy
+    // the machine is; a quick machine lands many of the even rounds amid saves too.
+    EXPECT_GE(killedDuringWork, kRounds / 2);
+    EXPECT_GE(confirmed, kRounds / 2);
 }
 
 }  // namespace

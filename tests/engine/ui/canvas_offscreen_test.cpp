@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/sdl/Placeholder.h"
 #include "tests/engine/ui/canvas_support.h"
@@ -44,6 +45,54 @@ TEST(CanvasOffscreen, LetterboxedDeviceShowsBarsAndScales) {
     EXPECT_TRUE(near(canvas->readPixel(-300, 0), {0, 0, 0, 1}));
     EXPECT_TRUE(near(canvas->readPixel(300, 0), {0, 0, 0, 1}));
     EXPECT_TRUE(near(canvas->readPixel(260, 0), kGreen));
+}
+
+// The offscreen canvas fills boxes itself; every pixel must come out as the software
+// renderer would have made it, translucent or not, clipped or not.
+TEST(CanvasOffscreen, FillsMatchTheSoftwareRendererToTheBit) {
+    CANVAS_OR_SKIP(canvas);
+    SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, 540, 959, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(ref);
+    ASSERT_TRUE(ref && sdl);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-300, 300), size(0.4f, 500), unit(0, 1);
+    auto byte = [](float v) { return Uint8(std::lround(v * 255)); };
+    canvas->clear(kBlue);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 255, 255);
+    SDL_RenderClear(sdl);
+    for (int i = 0; i < 200; ++i) {
+        ViewRect box{pos(rng), pos(rng), size(rng), size(rng)};
+        Color c{unit(rng), unit(rng), unit(rng), i % 4 == 0 ? 1.0f : unit(rng)};
+        const bool clipped = i % 3 == 0;
+        ViewRect clip{pos(rng), pos(rng), size(rng), size(rng)};
+        if (clipped) canvas->setClip(clip);
+        canvas->fillRect(box, c);
+        canvas->clearClip();
+        if (clipped) {
+            DeviceRect d = canvas->mapping().toDeviceRect(clip);
+            int x0 = int(std::lround(d.x)), y0 = int(std::lround(d.y));
+            SDL_Rect r{x0, y0, int(std::lround(d.x + d.w)) - x0, int(std::lround(d.y + d.h)) - y0};
+            if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+            SDL_RenderSetClipRect(sdl, &r);
+        }
+        DeviceRect d = canvas->mapping().toDeviceRect(box);
+        SDL_FRect f{d.x, d.y, d.w, d.h};
+        SDL_SetRenderDrawBlendMode(sdl, byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectF(sdl, &f);
+        SDL_RenderSetClipRect(sdl, nullptr);
+    }
+    SDL_RenderFlush(sdl);
+    ScreenPixels shot = canvas->readScreen();
+    int differing = 0;
+    for (int y = 0; y < 959; ++y)
+        for (int x = 0; x < 540; ++x) {
+            Uint32 want = static_cast<const Uint32*>(ref->pixels)[y * ref->pitch / 4 + x] & 0xFFFFFF;
+            differing += (shot.xrgb[std::size_t(y * 540 + x)] & 0xFFFFFF) != want;
+        }
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(ref);
 }
 
 TEST(CanvasOffscreen, ClipLimitsDrawsUntilCleared) {
@@ -128,11 +177,34 @@ TEST(CanvasOffscreen, MissingPictureDrawsItsNamedPlaceholder) {
         EXPECT_TRUE(near(canvas->readPixel(-95, 45), box));   // corner, away from the name
         EXPECT_TRUE(near(canvas->readPixel(95, -45), box));
         EXPECT_TRUE(near(canvas->readPixel(0, 80), kBlue));
-        // The name is written across the middle in black or white.
-        EXPECT_GT(test::countDiffering(*canvas, {0, 0, 180, 20}, box, 1), 20);
+        // The name is written small in black or white in the bottom-left corner, clear of the
+        // middle, where a button's own label goes.
+        EXPECT_EQ(test::countDiffering(*canvas, {0, 0, 120, 40}, box, 1), 0);
+        EXPECT_GT(test::countDiffering(*canvas, {-70, -42, 56, 14}, box, 1), 10);
     }
+    // Asked to leave the name out (a label is drawn over it), the box is plain.
+    canvas->clear(kBlue);
+    PictureDraw unnamed{"", "Bg/Bg03", {0, 0, 200, 100}, {1, 1, 1, 1}};
+    unnamed.showName = false;
+    canvas->drawPicture(unnamed);
+    EXPECT_EQ(test::countDiffering(*canvas, {0, 0, 196, 96}, Placeholder::boxColor("Bg/Bg03"), 1), 0);
     EXPECT_EQ(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg03"));
     EXPECT_NE(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg04"));
+}
+
+// A clip that cuts a placeholder (a scroll view over a long box) shows the part inside it;
+// the whole box once vanished when the clip fell inside it.
+TEST(CanvasOffscreen, APlaceholderCutByAClipShowsItsPartInside) {
+    CANVAS_OR_SKIP(canvas);
+    const Color box = Placeholder::boxColor("List/Back");
+    for (ViewRect clip : {ViewRect{0, 0, 100, 100}, ViewRect{-150, 0, 100, 100}}) {
+        canvas->clear(kBlue);
+        canvas->setClip(clip);
+        canvas->drawPicture({"", "List/Back", {0, 0, 400, 300}, {1, 1, 1, 1}});
+        canvas->clearClip();
+        EXPECT_TRUE(near(canvas->readPixel(clip.x + 40, clip.y + 40), box)) << clip.x;
+        EXPECT_TRUE(near(canvas->readPixel(clip.x, clip.y + 60), kBlue)) << clip.x;
+    }
 }
 
 TEST(CanvasOffscreen, UnreadablePictureFileFallsBackToPlaceholder) {

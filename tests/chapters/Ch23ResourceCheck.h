@@ -1,0 +1,24 @@
+#pragma once
+// The resource check of a chapter-2/3 stage class: what its plan and its own code open must be
+// in the pack, and its script must hold it. Each problem found is one line naming the stage,
+// the thing and what is wrong with it.
+//
+//   Ch23Needs needs{.cls = "Stg2_11", .talks = {2, 3, 4}, .spots = {{17, "ike"}}};  // its own code's
+//   auto problems = checkCh23Stage(world, needs);
+#include <string>
+#include <vector>
+
+#include "chapters/common/Ch23Plan.h"
+#include "engine/scene/World.h"
+
+struct Ch23Needs {
+    std::string cls;                       // "Stg2_11"
+    std::vector<int> talks = {};           // talks the class's own code opens
+    std::vector<ch23::ViewPart> children = {};  // view children its own code touches
+    std::vector<ch23::ViewPart> spots = {};     // hotspots its setBgCollider answers
+    std::vector<std::string> templates = {};    // templates its own code places
+    bool gaugeChanges = false;             // its script may change the gauge
+};
+
+// Problems of one class, over the world's resource root; empty when all is there.
+std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& needs);

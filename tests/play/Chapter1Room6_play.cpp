@@ -1,0 +1,146 @@
+// The painting room (stage 1_6) solved as a player solves it: the help, Naoya's topics, the
+// sword shown to him, the carpet's memo, the key drawer's memo half, the memo on the wall
+// taken with the sword, the two halves combined, the shelf's cloth, the dust wiped, the dial
+// turned to 1-9-2-1, Naoya's card, and the talk that clears the room.
+#include <string>
+#include <vector>
+
+#include "chapters/chapter1/Stg1_6.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Input.h"
+#include "stage/ChildWidgets.h"
+#include "stage/GameManager.h"
+#include "stage/ItemManager.h"
+#include "tests/play/Chapter1Play.h"
+
+namespace {
+
+class Room6Play : public Chapter1Play {
+protected:
+    Stg1_6& room() { return *dynamic_cast<Stg1_6*>(&stg()); }
+    void closeHelp() {
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+        ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+    }
+    // Opens the File and taps an item's icon once (selects it).
+    void selectItem(const std::string& item) {
+        GameManager* gm = play->game();
+        if (!stg().bFileMenuOpen) {
+            ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+            ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen; }, 3));
+        }
+        eng::ObjRef icon = world().findByName(item + "icon(Clone)", false);
+        ASSERT_TRUE(icon) << item;
+        ASSERT_TRUE(tapIn(icon, "."));
+    }
+    // The panel's close button ("reset"): it closes the File, or the Search mode, whichever is up.
+    void closeFile() {
+        if (!stg().bFileMenuOpen) return;
+        play->runUntil([&] { return !play->game()->goAllNotActive->activeSelf(); }, 3);
+        ASSERT_TRUE(tapPathOk("GameUI/FileMenu/reset"));
+        ASSERT_TRUE(play->runUntil([&] { return !stg().bFileMenuOpen && !stg().bSearchMenuOpen; }, 3));
+    }
+    void switchHalves() {
+        closeFile();
+        ASSERT_TRUE(tapIn(stg().goBg, "changeView"));
+    }
+    // In the Search mode the items are on screen too: one selected, then the hotspot tapped.
+    void useOn(const std::string& item, const eng::ObjRef& root, const std::string& path) {
+        openSearch();
+        selectItem(item);
+        ASSERT_TRUE(tapIn(root, path)) << path;
+    }
+    bool tapPathOk(const std::string& path) { return play->tap(world().at(path)); }
+    void closeItemZoom() { ASSERT_TRUE(tapIn(play->game()->goItemBack, "batu")); }
+    void turn(int wheel, int times) {
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(tapIn(stg().goZmBg, "Daiyaru/" + std::to_string(wheel)));
+    }
+};
+
+TEST_F(Room6Play, SolvedAsAPlayerWould) {
+    enterStage(6);
+    EXPECT_EQ(stg().iNowBg, 19);
+    closeHelp();
+    GameManager* gm = play->game();
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFullBody->activeInHierarchy(); }, 2));
+    // Naoya's two topics.
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    answer("Ask about the sword");
+    playTalk(1);
+    answer("Ask about the painting");
+    playTalk(2);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 2));
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "close"));
+    EXPECT_FALSE(gm->goComment->activeInHierarchy());
+    // The sword shown to him.
+    selectItem("item1");
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    playTalk(3);
+    closeFile();
+    // The carpet lifted: the memo under it.
+    search("1/jyutan");
+    EXPECT_TRUE(shownInView("1/jyutan/bg_ookawa1_memomigi"));
+    search("1/jyutan/bg_ookawa1_memomigi");
+    playTalk(5);
+    // The key drawer holds the other memo half (item 3).
+    switchHalves();
+    search("2/kagi");
+    ASSERT_TRUE(tapIn(stg().goZmBg, "item3"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
+    closeItemZoom();
+    playTalk(5);
+    // The memo on the wall, reached with the sword.
+    EXPECT_TRUE(shownInView("2/bg_ookawa2_memohidari"));
+    useOn("item1", stg().goBg, "2/bg_ookawa2_memohidari");
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem2Get; }, 2));
+    closeItemZoom();
+    playTalk(6);
+    // Combined: item 3 zoomed, item 2 selected, the zoom's combine control.
+    selectItem("item3");
+    selectItem("item3");
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
+    selectItem("item2");
+    ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem4Get; }, 2));
+    closeItemZoom();
+    playTalk(7);
+    // The shelf's cloth, then the dust wiped with it.
+    search("2/ookawa2_hidaritana");
+    playTalk(9);
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem8Get; }, 2));
+    closeItemZoom();
+    playTalk(10);
+    switchHalves();
+    search("1/kaiga");
+    ASSERT_TRUE(stg().goZmBg);
+    selectItem("item8");
+    ASSERT_TRUE(tapIn(stg().goZmBg, "Mask/hokori"));
+    EXPECT_TRUE(room().bWashHokori);
+    playTalk(15);
+    // Naoya's card lies in the room.
+    closeFile();
+    ASSERT_TRUE(tapIn(stg().goBg, "1/card_naoya1"));
+    playTalk(18);
+    EXPECT_FALSE(stg().goCardItem);
+    EXPECT_EQ(prefs.getString("sGalleryCard", "").substr(4, 1), "1");
+    EXPECT_FALSE(shownInView("1/card_naoya1"));
+    // The dial: a wheel turned ten times is back at 0; then 1, 9, 2, 1.
+    search("1/kaiga");
+    turn(2, 10);
+    EXPECT_EQ(stg().iDaiyaruCounterTwo, 0);
+    turn(1, 1);
+    turn(2, 9);
+    turn(3, 2);
+    turn(4, 1);
+    EXPECT_TRUE(play->runUntil([&] { return stg().bDaiyaruLockOpen; }, 3));
+    // The talk after the lock clears the room; the talks came in the order the room leads.
+    playTalk(17, 8);
+    expectResult(6, 7);
+    std::vector<int> order;
+    for (const std::string& r : play->talkRows())
+        if (r.find(" 0:") != std::string::npos) order.push_back(std::stoi(r.substr(5)));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 5, 5, 6, 7, 9, 10, 15, 18, 17}));
+}
+
+}  // namespace

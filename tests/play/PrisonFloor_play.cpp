@@ -1,0 +1,171 @@
+// The prison-floor escape room played by taps alone: every device in the order a player
+// meets them, wrong codes refused, and the elevator's pattern leading to the next room.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chapters/chapter4/PrisonFloorRoom.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "tests/play/StagePlayer.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+std::string flags(int ones, int length) { return std::string(std::size_t(ones), '1') + std::string(std::size_t(length - ones), '0'); }
+
+class PrisonFloorPlay : public eng::test::GameTest {
+protected:
+    StagePlayer& enter(const std::string& gallery = "000000000") {
+        prefs.setString("sStage1_Comp", flags(28, 28));
+        prefs.setString("sStage1_Lock_Open", flags(28, 28));
+        prefs.setString("sStage2_Comp", flags(35, 35));
+        prefs.setString("sStage2_Lock_Open", flags(35, 35));
+        prefs.setString("sStage3_Comp", flags(32, 32));
+        prefs.setString("sStage3_Lock_Open", flags(32, 32));
+        prefs.setString("sStage4_Comp", flags(24, 37));
+        prefs.setString("sStage4_Lock_Open", flags(25, 37));
+        prefs.setString("sStage5_Comp", flags(0, 32));
+        prefs.setString("sGalleryCard", gallery);
+        auto& w = startGame();
+        player = std::make_unique<StagePlayer>(w);
+        EXPECT_TRUE(player->enter(4, 24)) << "stage 4_24 did not start";
+        return *player;
+    }
+    bool held(const std::string& item) {
+        for (const std::string& s : room().listStrItem)
+            if (s == item) return true;
+        return false;
+    }
+    Stg4_24& room() { return *dynamic_cast<Stg4_24*>(player->driver().stage()); }
+    std::string wheel(int n) {
+        eng::ObjRef o = room().goZmBg ? room().goZmBg->findChild("num/" + std::to_string(n)) : eng::ObjRef{};
+        auto* s = o ? o->getComponent<eng::Sprite>() : nullptr;
+        return s ? s->spriteName : "";
+    }
+    // Taps of one wheel, "zoom:num/W" repeated.
+    static std::string turns(int w, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " zoom:num/" + std::to_string(w);
+        return r;
+    }
+    std::unique_ptr<StagePlayer> player;
+};
+
+// The office: the door, the cabinet dial (a wrong code, a dial left mid-code, then 1-8-3-9),
+// the lever and the card.
+TEST_F(PrisonFloorPlay, OfficeCabinetDialOpensOnlyOnTheWholeCode) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 move:tika6_soukansitumusitu talk:1 search spot:tobira/soukansitumae_tobira talk:47 wait:1"));
+    ASSERT_TRUE(p.play("pick:item34 spot:tobira/soukansitumae_tobira talk:2"));
+    EXPECT_TRUE(room().bTobiraLockOpen);
+    EXPECT_FALSE(room().bItem34Get && held("item34")) << "the key is used up";
+    // A wrong code, left mid-way: the zoom reopens at 0 and the half-set digits count for nothing.
+    ASSERT_TRUE(p.play("wait:1 spot:soukan_tana" + turns(1, 1) + turns(2, 8) + " zoomback spot:soukan_tana"));
+    EXPECT_EQ(wheel(1), "bg_kanrinin_lock_0");
+    EXPECT_EQ(room().iDaiyaruCounterOne, 0);
+    ASSERT_TRUE(p.play(turns(1, 1) + turns(2, 8) + turns(3, 2) + turns(4, 9)));
+    EXPECT_FALSE(room().bDaiyaruLockOpen) << "1-8-2-9 is not the code";
+    // Wheel 4 runs past 9 back to 0; wheel 3 reaches 3 and the code opens.
+    ASSERT_TRUE(p.play(turns(4, 1)));
+    EXPECT_EQ(wheel(4), "bg_kanrinin_lock_0");
+    ASSERT_TRUE(p.play(turns(4, 9) + turns(3, 1) + " talk:10"));
+    EXPECT_TRUE(room().bDaiyaruLockOpen);
+    ASSERT_TRUE(p.play("wait:1 spot:soukan_tana/bg_soukan_open/card_kongou1 talk:37"));
+    EXPECT_EQ(prefs.getString("sGalleryCard")[8], '1');
+    ASSERT_TRUE(p.play("wait:1 spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11"));
+    EXPECT_TRUE(room().bItem36Get);
+}
+
+// The symbol plate in the left cell runs through twelve symbols and back to the first, and
+// no setting of it opens anything.
+TEST_F(PrisonFloorPlay, SymbolPlateWrapsAfterItsTwelfthSymbolAndOpensNothing) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 spot:left/bgLeftRow/bg_gorrelnai_box" + turns(1, 11)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate11");
+    ASSERT_TRUE(p.play(turns(1, 1) + turns(2, 3) + turns(3, 9)));
+    EXPECT_EQ(wheel(1), "bg_gorrelnai_zmironplate0");
+    EXPECT_EQ(wheel(3), "bg_gorrelnai_zmironplate9");
+    EXPECT_FALSE(room().bDaiyaruLockOpen || room().bDaiyaruLockOpen2);
+    EXPECT_TRUE(room().goZmBg) << "the plate stays open: it is not a lock";
+}
+
+// A player who already owns the card finds none in the cabinet.
+TEST_F(PrisonFloorPlay, OwnedCardIsNotOfferedAgain) {
+    enter("000000001");
+    EXPECT_TRUE(room().bCardItem1);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole room, every device in turn, to the elevator's pattern and the next room.
+TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
+    StagePlayer& p = enter();
+    // The office: the lever from the cabinet.
+    ASSERT_TRUE(p.play("wait:3 move:tika6_soukansitumusitu talk:1 search pick:item34 spot:tobira/soukansitumae_tobira talk:2 wait:1"));
+    ASSERT_TRUE(p.play("spot:soukan_tana" + turns(1, 1) + turns(2, 8) + turns(3, 3) + turns(4, 9) + " talk:10 wait:1"));
+    ASSERT_TRUE(p.play("spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11 wait:1"));
+    ASSERT_TRUE(p.play("fileclose move:tika7_rougoku wait:3 search"));
+    // The left cell: the screwdriver, out of reach until item1 hooks it.
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_left wait:2 spot:left/bg_gorrelnai_driver talk:12 wait:1"));
+    ASSERT_TRUE(p.play("pick:item1 spot:left/bg_gorrelnai_driver talk:13 zoomclose talk:14 wait:1 spot:back wait:2"));
+    EXPECT_TRUE(room().bItem37Get);
+    // The wall shelf: the lid stays until all four screws are out; the small key behind it.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabenotana zoom:bg_gorrelrouka_zmtana_huta talk:15 wait:1 spot:rouka/Zm_kabenotana"));
+    ASSERT_TRUE(p.play("pick:item37 zoom:negi1 zoom:negi2 zoom:negi3"));
+    EXPECT_FALSE(room().bNegiAllRemove);
+    ASSERT_TRUE(p.play("zoom:negi4 wait:1.5 zoom:bg_gorrelrouka_zmtana_huta"));
+    EXPECT_TRUE(room().bKabeFutaOff);
+    ASSERT_TRUE(p.play("zoom:smailkey zoomclose talk:16 wait:1 zoomback"));
+    // The right cell, entered through the question; the desk gives both plates' first.
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"));
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/gorrelnai_tukue talk:17 wait:1"));
+    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18"));
+    EXPECT_TRUE(room().bBgLock) << "every hotspot waits until plate 1's zoom is closed";
+    ASSERT_TRUE(p.play("zoomclose zoomclose talk:19 wait:1"));
+    EXPECT_FALSE(room().bBgLock || room().bGoToRoukaBackLock);
+    EXPECT_TRUE(room().bItem40Get);
+    // The padlock refuses 5-1-2 before the clue, and opens on it after.
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " wait:1 zoomback"));
+    EXPECT_FALSE(room().bDaiyaruLockOpen2);
+    ASSERT_TRUE(p.play("pick:item40 spot:right/512 talk:21 wait:1"));
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 5) + turns(2, 1) + turns(3, 2) + " talk:24 zoomclose talk:25 wait:1"));
+    EXPECT_TRUE(room().bDaiyaruLockOpen2);
+    // Once open, the padlock shows its code and its wheels no longer turn.
+    ASSERT_TRUE(p.play("spot:right/bgRightRow/Zm_TanaLock" + turns(1, 1)));
+    EXPECT_EQ(wheel(1) + wheel(2) + wheel(3), "bg_ookawa1_zmkaigalock5bg_ookawa1_zmkaigalock1bg_ookawa1_zmkaigalock2");
+    ASSERT_TRUE(p.play("zoomback"));
+    ASSERT_TRUE(p.play("spot:back wait:2"));
+    // A second tap on the right cell plays its other talk; peering through the bars shows them.
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:44 answer:Peer_through_the_bars wait:3"));
+    EXPECT_TRUE(room().bOriFlg);
+    ASSERT_TRUE(p.play("spot:back wait:2"));
+    // The flashlight: its screw, its lid, its battery.
+    ASSERT_TRUE(p.play("pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti"));
+    ASSERT_TRUE(p.play("zoomclose talk:27 wait:1"));
+    // The projector lights the wall; the two plates show the panel's pattern.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1 zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:29 wait:1 zoomback"));
+    // A plate comes out again while the other is not in.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item39 zoom:plate1Col zoom:plate1Col zoomclose wait:1"));
+    EXPECT_FALSE(room().bPlate1In);
+    EXPECT_TRUE(held("item39"));
+    ASSERT_TRUE(p.play("pick:item39 zoom:plate1Col zoomback spot:rouka/Zm_kabe zoom:kabe talk:30 wait:1 zoomback"));
+    // With both in, the slots hold them.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_eisyaki pick:item41 zoom:plate2Col zoom:plate1Col zoomback"));
+    EXPECT_TRUE(room().bPlate1In && room().bPlate2In);
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabe zoom:kabe talk:31 wait:1 zoomback"));
+    // The elevator: the lever set and pulled, the panel's pattern in any order.
+    ASSERT_TRUE(p.play("spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1"));
+    ASSERT_TRUE(p.play("pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1"));
+    ASSERT_TRUE(p.play("spot:ereveter/btnPanel zoom:1/1 zoomback spot:ereveter/btnPanel"));
+    EXPECT_EQ(room().strEreveterBtnStatus, "000000000000") << "leaving the panel clears it";
+    ASSERT_TRUE(p.play("zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 talk:36"));
+    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
+    EXPECT_EQ(prefs.getString("sNextChapter"), "4");
+    EXPECT_EQ(prefs.getString("sNextStg"), "25");
+}
+
+}  // namespace
