@@ -62,6 +62,7 @@ constexpr const char* kPointingParts[] = {"Circle", "Select", "SelectAgain"};
 }
 
 void Ch23Stage::makeWrongModeQuestion() {
+    if (plan().pointing.keepsAnswer) bWrongModeQuestion = true;
     setBottomObj(plan().pointing.panel, goWrongPoint);
     childwidgets::setText(goWrongPoint, "text", childwidgets::commonLine(27));
     for (const char* part : kPointingParts) show(childwidgets::child(goWrongPoint, part), false);
@@ -80,16 +81,20 @@ void Ch23Stage::setWrongModePos(bool bOnTrigger) {
     if (!input || !input->hasPressed()) return;
     const eng::Vec3 at = input->lastWorldPosition();
     if (at.y <= 0) return;
+    const ch23::Pointing& p = plan().pointing;
     bTriggerPoint = bOnTrigger;
-    if (!bOnTrigger) bQuestionAns = false;
+    if (!bOnTrigger && !p.keepsAnswer) bQuestionAns = false;
     sceneops::playSound("button");
     circle->setWorldPosition(eng::Vec3{at.x, at.y, gameObject()->worldPosition().z});
     for (const char* part : kPointingParts) show(childwidgets::child(goWrongPoint, part), true);
+    if (!p.lockedWhileMarked.empty()) show(childwidgets::child(goWrongPoint, p.lockedWhileMarked), false);
 }
 
 void Ch23Stage::setWrongModeReset() {
     sceneops::playSound("cancel");
     for (const char* part : kPointingParts) show(childwidgets::child(goWrongPoint, part), false);
+    const std::string& locked = plan().pointing.lockedWhileMarked;
+    if (!locked.empty()) show(childwidgets::child(goWrongPoint, locked), true);
     bTriggerPoint = false;
 }
 
@@ -100,7 +105,7 @@ void Ch23Stage::setWrongModeAns() {
     if (bTriggerPoint) {
         openTalk(plan().pointing.rightTalk);
         bWrongModeQuestion = false;
-        bQuestionAns = true;
+        if (!plan().pointing.keepsAnswer) bQuestionAns = true;
     } else {
         openTalk(plan().pointing.wrongTalk);
     }

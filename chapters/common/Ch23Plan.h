@@ -42,6 +42,7 @@ enum class Route {
     Panel,        // routine "scMakeEnding" with `panel` ("02".."05")
     NextChapter,  // scGoToStart(chapter + 1, 0)
     GameOver,     // routine "scGoToGameOver"
+    SavedResult,  // setSavePower() (the shown gauge as it stands, no "good"), then as Result
 };
 
 struct Exit {
@@ -62,6 +63,8 @@ enum class Do {
     StartTween,    // enables the alpha tween of the view's child `arg`
     GetItem,       // the item `arg` is gained (zoom, file entry)
     Point,         // the pointing panel opens (file kept shut, sound "get")
+    HideFigure,    // the standing figure (GameManager.goFullBody) is hidden
+    PauseThenTalk, // two seconds under the input blocker, then talk `arg` opens
 };
 
 struct TalkStep {
@@ -112,9 +115,13 @@ struct Answers {
 
 // Presenting an entry of the file ("item" + n, "char" + n) to the standing character.
 struct Present {
+    enum class Tab { Any, Items, People };  // the file tab shown (GameManager.bFileMenuChara)
     std::string entry = {};  // "" matches any entry (only in `wrong`)
     int talk = 0;       // 0 opens no talk
     unsigned set = 0;   // Flag bits
+    std::vector<int> at = {};  // the talk numbers the tapped figure carries; empty: any
+    bool names = false;        // '%' in the opened talk names the presented person
+    Tab tab = Tab::Any;
 };
 
 // One topic button: the talk it plays and its label's line of "CSV/charatap".
@@ -125,12 +132,14 @@ struct Topic {
 
 // What follows once every topic has been heard (checked at the end of each topic talk).
 struct AllHeard {
-    enum class Restand { EndedTalk, Empty, CloseMenu };
-    Restand restand = Restand::EndedTalk;  // CloseMenu: menu gone, nothing stands again
+    // CloseMenu: menu gone, nothing stands again; NoMoreTaps: the figure stays as it is and
+    // taps on it open nothing more.
+    enum class Restand { EndedTalk, Empty, CloseMenu, NoMoreTaps };
+    Restand restand = Restand::EndedTalk;
     int talk = 0;          // > 0: scMoveAndTalk(talk, view, fade)
     int view = 0;
     std::string fade = {};
-    int result = 0;        // else the result route to this stage
+    int result = 0;        // else the result route to this stage; neither: no step at all
 };
 
 // The character who stands on the background, with topics and presentations.
@@ -142,6 +151,20 @@ struct Chara {
     std::vector<Present> right = {};  // the right entries, each with its talk and flags
     std::vector<Present> wrong = {};  // reactions, the first matching entry wins
     bool pikon = true;           // sound "pikon1" on presenting
+    // The tap after a reaction talk puts the figure back with setStandChara alone (no full
+    // character set-up).
+    bool restandPlain = false;
+    // A figure tapped again while a conversation runs stands by its number alone, so until the
+    // file stands it afresh a tap carries no talk number.
+    bool restandById = false;
+    bool wrongClearsRight = false;  // every wrong presentation clears bQuestionAns
+};
+
+// A search spot of the view (setBgCollider with its name), heard only while Search is open.
+struct Spot {
+    std::string name = {};
+    int talk = 0;
+    std::string sound = {};  // played first; "" none
 };
 
 // The gallery card a stage hides (picked up through ctrlGetCard).
@@ -159,6 +182,10 @@ struct Pointing {
     std::string panel = {};  // "Common/WrongModePoint1"
     int rightTalk = 0;  // confirmed on the trigger area
     int wrongTalk = 0;  // confirmed anywhere else; its end opens the panel again
+    // Marks leave bQuestionAns as the answer set it (the right answer already earned it), and
+    // every opening asks anew (bWrongModeQuestion).
+    bool keepsAnswer = false;
+    std::string lockedWhileMarked = {};  // a child hidden while a mark is placed ("detailBtn")
 };
 
 struct Plan {
@@ -173,6 +200,9 @@ struct Plan {
     bool search = false;    // the footer's Search is offered after each talk
     bool searchAfterFirstTalk = false;  // the search menu opens by itself after the first talk
     bool gauge = false;                 // the interrogation gauge and the hint button
+    bool noHint = false;                // a gauge stage without the hint button
+    bool footerAtOnce = false;          // Search usable from the start, not only after a talk
+    int titlePicture = 0;               // "iTitleImgType" raised to this before the next chapter
     std::vector<Exit> exits = {};
     std::vector<TalkStep> ends = {};
     std::vector<RowStep> rows = {};
@@ -183,6 +213,7 @@ struct Plan {
     Answers answers = {};
     Card card = {};
     Pointing pointing = {};
+    std::vector<Spot> spots = {};
 };
 
 }  // namespace ch23

@@ -5,9 +5,13 @@
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
+#include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PrefStore.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "stage/GameManager.h"
 #include "stage/SceneOps.h"
@@ -24,6 +28,7 @@ ENG_DEFINE_COMPONENT(Ch23Stage)
 
 void Ch23Stage::describe(eng::ClassBuilder<Ch23Stage>& b) {
     b.routine("scFirstAction", &Ch23Stage::scFirstAction);
+    b.routine("scPauseThenTalk", &Ch23Stage::scPauseThenTalk);
     b.method("setChkOn", &Ch23Stage::setChkOn);
     b.method("makeQuestion", &Ch23Stage::makeQuestion);
     b.method("makeWrongModeQuestion", &Ch23Stage::makeWrongModeQuestion);
@@ -46,9 +51,10 @@ void Ch23Stage::StartStg() {
     if (p.searchAfterFirstTalk) bSearchModeTalking = true;
     if (p.gauge) {
         setPowerGauge();
-        setHintBtn();
+        if (!p.noHint) setHintBtn();
     }
     setButtonColorGray();
+    if (p.footerAtOnce) setButtonColorDefult();
     if (p.first == FirstAction::StandAtOnce)
         setCharaAllProcess(p.chara.id, "");
     else if (p.first != FirstAction::Nothing)
@@ -107,6 +113,13 @@ eng::Routine Ch23Stage::scFirstAction() {
         openTalk(1);
 }
 
+eng::Routine Ch23Stage::scPauseThenTalk(int iTalk) {
+    setAllNotActive(true);
+    co_await eng::seconds(2.0);
+    setAllNotActive(false);
+    openTalk(iTalk);
+}
+
 // ---- End of a talk -------------------------------------------------------------------------
 
 void Ch23Stage::setEndTalkOption(const eng::Args& strArrArg) {
@@ -140,6 +153,10 @@ void Ch23Stage::leave(const ch23::Exit& exit) {
     case Route::Result:
         startRoutineWith("scGoToResult", chapter, exit.stage);
         break;
+    case Route::SavedResult:
+        setSavePower();
+        startRoutineWith("scGoToResult", chapter, exit.stage);
+        break;
     case Route::AfterGauge:
         chkSkipUseToEnd(chapter, exit.stage);
         break;
@@ -150,12 +167,20 @@ void Ch23Stage::leave(const ch23::Exit& exit) {
         startRoutine("scMakeEnding", exit.panel);
         break;
     case Route::NextChapter:
+        raiseTitlePicture(plan().titlePicture);
         startRoutineWith("scGoToStart", chapter + 1, 0);
         break;
     case Route::GameOver:
         startRoutine("scGoToGameOver");
         break;
     }
+}
+
+// The title picture only moves forward; the value is saved at once, so a quit before the
+// scene changes keeps it.
+void Ch23Stage::raiseTitlePicture(int iPicture) {
+    if (iPicture <= 0 || eng::platform().prefs->getInt("iTitleImgType", 0) >= iPicture) return;
+    if (PPManager* pp = PPManager::instance()) pp->setPP("iTitleImgType", iPicture);
 }
 
 eng::ObjRef Ch23Stage::viewChild(const std::string& path) const {
@@ -187,6 +212,12 @@ void Ch23Stage::runStep(Do what, const std::string& arg, const std::string& ende
         break;
     case Do::GetItem:
         ctrlGetItem(eng::Args{arg});
+        break;
+    case Do::PauseThenTalk:
+        if (auto talk = scriptcell::integer(arg)) startRoutine("scPauseThenTalk", *talk);
+        break;
+    case Do::HideFigure:
+        if (GameManager* gm = GC_GameManager.get()) show(gm->goFullBody, false);
         break;
     case Do::Point:
         bFileModeTalking = false;
@@ -227,6 +258,24 @@ void Ch23Stage::dressView(int iView) {
     for (const ch23::ViewPart& part : p.shown)
         if (part.view == iView) show(viewChild(part.child), true);
     dressViewOwn(iView);
+}
+
+void Ch23Stage::setBgCollider(const eng::Args& strArrAgs) {
+    if (!bSearchMenuOpen) return;
+    for (const ch23::Spot& spot : plan().spots) {
+        if (spot.name != strArrAgs[0]) continue;
+        if (!spot.sound.empty()) sceneops::playSound(spot.sound);
+        openTalk(spot.talk);
+        return;
+    }
+}
+
+void Ch23Stage::placeVeil(const std::string& path, int depth, float seconds, eng::ObjRef& holder) {
+    MyMethod::setObj(path, "Middle", holder);
+    if (!holder) return;
+    if (auto* sprite = holder->getComponent<eng::Sprite>()) sprite->depth = depth;
+    holder->localPosition = {0, 555, 0};
+    if (auto* tween = holder->getComponent<eng::TweenAlpha>()) tween->duration = seconds;
 }
 
 void Ch23Stage::rewireZoomClose() {

@@ -65,9 +65,14 @@ public:
     void setObjOpteBg20() override { dressView(20); }
     void setObjOpteBg50() override { dressView(50); }
 
+    // The plan's search spots: [spot name], heard only while the Search panel is open.
+    void setBgCollider(const eng::Args& strArrAgs) override;
+
     // Music set-up of the plan's form.
     void setAudio();
     eng::Routine scFirstAction();
+    // Two seconds in which taps reach nothing, then the talk.
+    eng::Routine scPauseThenTalk(int iTalk);
 
     // Topic menus and presenting (Ch23Topics.cpp).
     void setCharaTap(const eng::Args& strCharaNum) override;
@@ -127,7 +132,10 @@ protected:
     // After an item gain's zoom closes: its close button goes back to closing the panel the
     // talk came from ("Search" or "File"), or stays as it is.
     void rewireZoomClose();
+    void raiseTitlePicture(int iPicture);
     int heardCount() const;
+    // A full-screen veil (black or red) placed over the middle layer, fading in over `seconds`.
+    void placeVeil(const std::string& path, int depth, float seconds, eng::ObjRef& holder);
 
     bool bAnswered = false;     // an answer was given in this visit
     bool bAllHeardDone = false;  // the all-heard step ran
@@ -138,6 +146,8 @@ private:
     const ch23::Topic* topicOfTalk(int iTalk) const;
     void applyFlags(unsigned set);
     const ch23::Answer* findAnswer(const std::string& n) const;
+    bool presentFits(const ch23::Present& p, const eng::Args& strArrArgs, bool bAnyEntry) const;
+    void openPresented(const ch23::Present& p);
 };
 
 // A stage class that is nothing but its plan: CH23_PLAIN_STAGE(Stg2_5) declares it, and

@@ -62,7 +62,10 @@ void Ch23Stage::setCharaTap(const eng::Args& strCharaNum) {
     }
     // After a presentation talk the figure is only put back.
     if (bCharaStandBg && bItemWrongTalking) {
-        setCharaAllProcess(strCharaNum[0], strCharaNum[1]);
+        if (plan().chara.restandPlain)
+            setStandChara(strCharaNum[0], strCharaNum[1]);
+        else
+            setCharaAllProcess(strCharaNum[0], strCharaNum[1]);
         bItemWrongTalking = false;
         bDestroyZmItemTalking = false;
         return;
@@ -75,7 +78,10 @@ void Ch23Stage::setCharaTap(const eng::Args& strCharaNum) {
     }
     if (bCharaStandBg && bTalkingChara) {
         resetStandChara();
-        setStandChara(strCharaNum[0], strCharaNum[1]);
+        if (plan().chara.restandById)
+            setStandChara(strCharaNum[0]);
+        else
+            setStandChara(strCharaNum[0], strCharaNum[1]);
     }
     bTalkingChara = true;
     if (gm) show(gm->goFooter, false);
@@ -132,6 +138,7 @@ void Ch23Stage::chkComment(const std::string& strTargetCharaNum) {
 // The all-heard step fires once, at the end of the talk of the last new topic.
 bool Ch23Stage::chkAllHeard(int iTalk) {
     const ch23::Chara& c = plan().chara;
+    if (c.allHeard.talk == 0 && c.allHeard.result == 0) return false;
     if (bAllHeardDone || c.topics.empty() || !topicOfTalk(iTalk) || heardCount() != int(c.topics.size()))
         return false;
     bAllHeardDone = true;
@@ -141,6 +148,8 @@ bool Ch23Stage::chkAllHeard(int iTalk) {
         eng::world().destroy(goTalkMenu);
         goTalkMenu.reset();
         bTalkingChara = false;
+    } else if (a.restand == R::NoMoreTaps) {
+        bNotCharaTap = true;
     } else {
         setCharaAllProcess(c.id, a.restand == R::EndedTalk ? std::to_string(iTalk) : std::string());
     }
@@ -160,13 +169,32 @@ void Ch23Stage::applyFlags(unsigned set) {
     if (set & ch23::kNoCost) bPowerValueLock = true;
 }
 
+// An entry of a presentation table fits the entry selected, the talk number the figure
+// carries ([character, talk]; a figure stood by its number alone carries none) and the tab.
+bool Ch23Stage::presentFits(const ch23::Present& p, const eng::Args& strArrArgs, bool bAnyEntry) const {
+    if (p.entry.empty() ? !bAnyEntry : p.entry != strSelectItemName) return false;
+    if (!p.at.empty()) {
+        const auto carried = scriptcell::integer(strArrArgs[1]);
+        if (!carried || std::find(p.at.begin(), p.at.end(), *carried) == p.at.end()) return false;
+    }
+    using Tab = ch23::Present::Tab;
+    if (p.tab == Tab::Any) return true;
+    GameManager* gm = GC_GameManager.get();
+    return gm && gm->bFileMenuChara == (p.tab == Tab::People);
+}
+
+void Ch23Stage::openPresented(const ch23::Present& p) {
+    applyFlags(p.set);
+    if (p.names) setCharaNameForText(strSelectItemName);
+    if (p.talk > 0) openTalk(p.talk);
+}
+
 bool Ch23Stage::setItemToChara(const eng::Args& strArrArgs) {
     const ch23::Chara& c = plan().chara;
     if (strArrArgs[0] != c.id) return false;
     for (const ch23::Present& r : c.right) {
-        if (r.entry != strSelectItemName) continue;
-        applyFlags(r.set);
-        if (r.talk > 0) openTalk(r.talk);
+        if (!presentFits(r, strArrArgs, false)) continue;
+        openPresented(r);
         return true;
     }
     return false;
@@ -175,10 +203,10 @@ bool Ch23Stage::setItemToChara(const eng::Args& strArrArgs) {
 void Ch23Stage::setItemWrongTalk(const eng::Args& strArrArgs) {
     const ch23::Chara& c = plan().chara;
     if (strArrArgs[0] != c.id) return;
+    if (c.wrongClearsRight) bQuestionAns = false;
     for (const ch23::Present& w : c.wrong) {
-        if (!w.entry.empty() && w.entry != strSelectItemName) continue;
-        applyFlags(w.set);
-        if (w.talk > 0) openTalk(w.talk);
+        if (!presentFits(w, strArrArgs, true)) continue;
+        openPresented(w);
         return;
     }
 }

@@ -99,6 +99,15 @@ bool StagePlayer::tapWhenFree(const eng::ObjRef& obj) {
     return driver_.tap(obj);
 }
 
+// Chapters open one of two pointing panels; the one on screen is tapped.
+std::string StagePlayer::pointingPanel() const {
+    for (const char* name : {"WrongModePoint1", "WrongModePoint2"}) {
+        const std::string path = std::string("BottomObj/") + name + "(Clone)";
+        if (eng::ObjRef o = world_.at(path); o && o->activeInHierarchy()) return path + "/";
+    }
+    return "BottomObj/WrongModePoint1(Clone)/";
+}
+
 bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     StgBase* stage = driver_.stage();
     GameManager* gm = driver_.game();
@@ -135,9 +144,10 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
             if (c == '_') c = ' ';
         return driver_.answer(label);
     }
-    if (kind == "mark") return tapPath("BottomObj/WrongModePoint1(Clone)/" + arg);
-    if (kind == "select") return tapPath("BottomObj/WrongModePoint1(Clone)/Select");
-    if (kind == "again") return tapPath("BottomObj/WrongModePoint1(Clone)/SelectAgain");
+    if (kind == "mark") return tapPath(pointingPanel() + arg);
+    if (kind == "select") return tapPath(pointingPanel() + "Select");
+    if (kind == "again") return tapPath(pointingPanel() + "SelectAgain");
+    if (kind == "detail") return tapPath(pointingPanel() + "detailBtn");
     if (kind == "press") {
         const auto comma = arg.find(',');
         if (comma == std::string::npos) return false;

@@ -12,7 +12,8 @@
 //   search      open the search menu from the footer; searching: wait until it is open
 //   spot:PATH   tap the view's child at PATH (a hotspot)
 //   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
-//   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons
+//   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons;
+//               detail: its detail-view button
 //   press:X,Y   press at a point of the screen (virtual pixels, centre origin, y up)
 //   zoomclose   close the open item zoom
 //   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
@@ -45,6 +46,7 @@ private:
     bool playToRow(int talk, int row);
     bool tapPath(const std::string& path);
     bool tapWhenFree(const eng::ObjRef& obj);
+    std::string pointingPanel() const;
     struct Row {
         int talk, row;
     };

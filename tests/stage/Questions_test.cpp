@@ -186,26 +186,33 @@ TEST_F(QuestionsTest, LostGaugeAtTalkEndOpensNoQuestionButStillShowsThePrompt) {
     EXPECT_EQ(gm().uilJinmonQuestion->text, "Who was there?");
 }
 
-// The first panel's confirm buttons only show once a spot is marked; chapter 2's pointing stage
-// plays it (tests/play).
+// The panels' controls reach the stage's four pointing hooks. Their marks and confirm buttons
+// show only once a stage places a mark, and the hand mirror's trigger area only in its detail
+// view (chapters 2 and 3 play both in tests/play); here they are shown by hand.
 TEST_F(QuestionsTest, PointingPanelsReachTheStageHooks) {
-    for (const char* panel : {"WrongModePoint2"}) {
-        SCOPED_TRACE(panel);
+    struct Controls {
+        const char* panel;
+        const char* wrong;
+        const char* right;
+    };
+    for (const Controls c : {Controls{"WrongModePoint2", "img", "img/Trigger"}}) {
+        SCOPED_TRACE(c.panel);
         gm().goFooter->setActive(true);
         probe().wrongModeCalls.clear();
-        probe().openPointing(panel);
+        probe().openPointing(c.panel);
         eng::ObjRef p = probe().goWrongPoint;
         ASSERT_TRUE(p);
         EXPECT_EQ(p->findChild("text")->getComponent<eng::Label>()->text,
                   "Tap the spot that contradicts\nwhat you were just told.");
         EXPECT_FALSE(gm().goFooter->activeSelf());
+        for (const char* hidden : {c.right, "Select", "SelectAgain"}) p->findChild(hidden)->setActive(true);
 
-        tap(p->findChild("Wrong1"));
+        tap(p->findChild(c.wrong));
         EXPECT_FALSE(probe().bTriggerPoint);
-        tap(p->findChild("True"));
+        tap(p->findChild(c.right));
         EXPECT_TRUE(probe().bTriggerPoint);
-        tap(p->findChild("Reset"));
-        tap(p->findChild("Ans"));
+        tap(p->findChild("SelectAgain"));
+        tap(p->findChild("Select"));
         EXPECT_EQ(probe().wrongModeCalls, (std::vector<std::string>{"wrong", "true", "reset", "ans"}));
         EXPECT_TRUE(probe().bQuestionAns);
         EXPECT_FALSE(probe().bWrongModeQuestion);
