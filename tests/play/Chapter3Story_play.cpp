@@ -198,4 +198,26 @@ INSTANTIATE_TEST_SUITE_P(Values, Chapter3TitlePicture,
                          ::testing::Values(TitleCase{-1, 4}, TitleCase{0, 4}, TitleCase{3, 4}, TitleCase{5, 5},
                                            TitleCase{6, 6}));
 
+// The chapter's end goes on through the between-stages scene, a ticket spent, to chapter 4's
+// title card.
+TEST_F(Chapter3Play, ChapterEndLeadsToChapterFoursTitleCard) {
+    arrange(31);
+    prefs.setInt("iNowTicketNo", 5);
+    prefs.setInt("iLogInBonusShow", 1);
+    prefs.setInt("iFirstKidou", 1);
+    network.setReachable(true);
+    StagePlayer& p = enter(31);
+    ASSERT_TRUE(p.play("talk:1"));
+    StageDriver& d = p.driver();
+    ASSERT_TRUE(d.waitForScene("LoadForGame", 15));
+    eng::ObjRef yes;
+    ASSERT_TRUE(d.runUntil([&] { return (yes = world().at("MiddleObj/Confirm_TicketUseForLoad(Clone)/Window/Btns/Yes")) &&
+                                        yes->activeInHierarchy(); }, 10));
+    ASSERT_TRUE(d.tap(yes));
+    ASSERT_TRUE(d.waitForScene("StartStage", 10));
+    EXPECT_EQ(AppManager::instance()->iChallengeChapter, 4);
+    EXPECT_EQ(AppManager::instance()->iChallengeStgNum, 0);
+    EXPECT_GE(prefs.getInt("iTitleImgType", 0), 4);
+}
+
 }  // namespace
