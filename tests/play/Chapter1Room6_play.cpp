@@ -143,4 +143,40 @@ TEST_F(Room6Play, SolvedAsAPlayerWould) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 5, 5, 6, 7, 9, 10, 15, 18, 17}));
 }
 
+// The dial's off switch: it zeroes the counters and the wheel pictures together, so the code
+// on screen is the code the lock counts; the right code still opens the lock afterwards.
+TEST_F(Room6Play, DialOffZeroesTheWheelsAndTheCodeStillOpens) {
+    enterStage(6);
+    closeHelp();
+    search("1/kaiga");
+    ASSERT_TRUE(stg().goZmBg);
+    turn(1, 3);
+    turn(2, 5);
+    turn(3, 1);
+    turn(4, 7);
+    EXPECT_EQ(childwidgets::spriteName(stg().goZmBg, "Daiyaru/4"), "bg_ookawa1_zmkaigalock7");
+    const int cancels = sounds("cancel");
+    ASSERT_TRUE(tapIn(stg().goZmBg, "Daiyaru/daiyaruOff"));
+    EXPECT_EQ(sounds("cancel"), cancels + 1);
+    EXPECT_TRUE(stg().bSearchMenuOpen);  // the switch, not the panel's close button under it
+    const int counters[] = {stg().iDaiyaruCounterOne, stg().iDaiyaruCounterTwo, stg().iDaiyaruCounterThree,
+                            stg().iDaiyaruCounterFour};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(counters[k], 0) << "wheel " << k + 1;
+        EXPECT_EQ(childwidgets::spriteName(stg().goZmBg, "Daiyaru/" + std::to_string(k + 1)),
+                  "bg_ookawa1_zmkaigalock0")
+            << "wheel " << k + 1;
+    }
+    // The dial put away; the painting tapped again brings it back.
+    closeFile();
+    search("1/kaiga");
+    turn(1, 1);
+    turn(2, 9);
+    turn(3, 2);
+    turn(4, 1);
+    EXPECT_TRUE(play->runUntil([&] { return stg().bDaiyaruLockOpen; }, 3));
+    playTalk(17, 8);
+    expectResult(6, 7);
+}
+
 }  // namespace
