@@ -179,4 +179,79 @@ TEST_F(Room6Play, DialOffZeroesTheWheelsAndTheCodeStillOpens) {
     expectResult(6, 7);
 }
 
+// The room's hotspots that answer with a talk of their own, each tapped as a player finds it.
+struct SpotTalk {
+    const char* name;
+    bool otherHalf;         // in the room's second half (one changeView away)
+    const char* spot;       // below the view
+    const char* inZoom;     // then in the zoom it opened, "" when the spot talks itself
+    bool dustWiped;         // the painting's dust already gone
+    int talk;
+};
+const SpotTalk kSpotTalks[] = {
+    {"PhotoStand", true, "2/syasintate", "", false, 12},
+    {"Mirror", true, "2/kagami", "Zm_kagami", false, 13},
+    {"DustWithoutCloth", false, "1/kaiga", "Mask/hokori", false, 14},
+    {"Painting", false, "1/kaiga", "Mask/Zm_kaigaObj", true, 16},
+    {"WallMemoWithoutSword", true, "2/bg_ookawa2_memohidari", "", false, 20},
+};
+
+class Room6SpotTalk : public Room6Play, public ::testing::WithParamInterface<SpotTalk> {};
+
+TEST_P(Room6SpotTalk, TappedAsAPlayerFindsIt) {
+    const SpotTalk& c = GetParam();
+    enterStage(6);
+    closeHelp();
+    // The dust lies over the painting until wiped. The wiping itself is played in
+    // SolvedAsAPlayerWould, so here the painting case starts with the dust already gone.
+    room().bWashHokori = c.dustWiped;
+    if (c.otherHalf) switchHalves();
+    search(c.spot);
+    if (*c.inZoom) {
+        ASSERT_TRUE(stg().goZmBg);
+        ASSERT_TRUE(tapIn(stg().goZmBg, c.inZoom)) << c.inZoom;
+    }
+    playTalk(c.talk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room6, Room6SpotTalk, ::testing::ValuesIn(kSpotTalks),
+                         [](const ::testing::TestParamInfo<SpotTalk>& i) { return std::string(i.param.name); });
+
+// The pencil and the mirror's item, each looked at, shown to Naoya (the wrong item), then
+// combined.
+TEST_F(Room6Play, PencilAndMirrorItemCombined) {
+    enterStage(6);
+    closeHelp();
+    switchHalves();
+    search("2/kussyon");
+    EXPECT_TRUE(shownInView("2/kussyon/bg_ookawa2_enpitu"));
+    ASSERT_TRUE(tapIn(stg().goBg, "2/kussyon/bg_ookawa2_enpitu"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem5Get; }, 2));
+    closeItemZoom();
+    playTalk(8);
+    search("2/kagami");
+    ASSERT_TRUE(tapIn(stg().goZmBg, "item6"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem6Get; }, 2));
+    closeItemZoom();
+    playTalk(11);
+    // Naoya stands in the first half; the pencil is not what he wants to see.
+    switchHalves();
+    // He stands again when the Search mode closes in his half.
+    openSearch();
+    closeFile();
+    GameManager* gm = play->game();
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFullBody->activeInHierarchy(); }, 2));
+    selectItem("item5");
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    playTalk(4);
+    selectItem("item6");
+    selectItem("item6");
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
+    selectItem("item5");
+    ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem7Get; }, 2));
+    closeItemZoom();
+    playTalk(19);
+}
+
 }  // namespace
