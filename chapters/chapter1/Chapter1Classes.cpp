@@ -7,19 +7,7 @@
 #include "chapters/chapter1/Stg1_6.h"
 #include "chapters/chapter1/StoryStages.h"
 #include "chapters/chapter1/TopicStages.h"
-#include "engine/scene/ClassInfo.h"
-#include "stage/StageRegistry.h"
-
-namespace {
-
-// Known to the engine (scenes, messages) and to the game scene, which attaches it by name.
-template <class T>
-void addStage() {
-    eng::registerClass<T>();
-    StageRegistry::add<T>();
-}
-
-}  // namespace
+#include "chapters/common/StageRegistration.h"
 
 // Every stage class of chapter 1, one line each.
 void registerChapter1Classes() {

@@ -8,18 +8,7 @@
 #include "chapters/chapter4/SceneStages.h"
 #include "chapters/chapter4/TopicStagesA.h"
 #include "chapters/chapter4/TopicStagesB.h"
-#include "engine/scene/ClassInfo.h"
-#include "stage/StageRegistry.h"
-
-namespace {
-
-template <class T>
-void addStage() {
-    eng::registerClass<T>();
-    StageRegistry::add<T>();
-}
-
-}  // namespace
+#include "chapters/common/StageRegistration.h"
 
 // Every stage class of chapter 4, one line each.
 void registerChapter4Classes() {

@@ -5,15 +5,13 @@
 #include "chapters/chapter5/QuestionStages.h"
 #include "chapters/chapter5/SceneStages.h"
 #include "chapters/chapter5/TrueEnding.h"
-#include "engine/scene/ClassInfo.h"
-#include "stage/StageRegistry.h"
+#include "chapters/common/StageRegistration.h"
 
 namespace {
 
 template <class... T>
 void addStages() {
-    (eng::registerClass<T>(), ...);
-    (StageRegistry::add<T>(), ...);
+    (addStage<T>(), ...);
 }
 
 }  // namespace

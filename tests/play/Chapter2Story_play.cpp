@@ -136,10 +136,7 @@ TEST_F(Chapter2Play, ChapterEndLeadsToChapterThreesTitleCard) {
     ASSERT_TRUE(p.play("talk:1"));
     StageDriver& d = p.driver();
     ASSERT_TRUE(d.waitForScene("LoadForGame", 15));
-    eng::ObjRef yes;
-    ASSERT_TRUE(d.runUntil([&] { return (yes = world().at("MiddleObj/Confirm_TicketUseForLoad(Clone)/Window/Btns/Yes")) &&
-                                        yes->activeInHierarchy(); }, 10));
-    ASSERT_TRUE(d.tap(yes));
+    ASSERT_TRUE(d.acceptNextStage());
     ASSERT_TRUE(d.waitForScene("StartStage", 10));
     EXPECT_EQ(AppManager::instance()->iChallengeChapter, 3);
     EXPECT_EQ(AppManager::instance()->iChallengeStgNum, 0);

@@ -81,6 +81,17 @@ bool StageDriver::tap(const eng::ObjRef& obj) {
     return true;
 }
 
+bool StageDriver::acceptNextStage(double maxSeconds) {
+    eng::ObjRef yes;
+    const bool shown = runUntil(
+        [&] {
+            yes = world_.at("MiddleObj/Confirm_TicketUseForLoad(Clone)/Window/Btns/Yes");
+            return yes && yes->activeInHierarchy();
+        },
+        maxSeconds);
+    return shown && tap(yes);
+}
+
 void StageDriver::tapAt(eng::Vec2 point) {
     input_.pressVirtual(point);
     world_.runFrames(1);

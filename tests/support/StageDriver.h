@@ -54,6 +54,9 @@ public:
     bool tap(const eng::ObjRef& obj);
     // Presses at a point in virtual interface pixels (centre origin, y up) and runs one frame.
     void tapAt(eng::Vec2 point);
+    // In the between-stages scene: waits for the ticket confirmation's "Yes" and taps it; false
+    // when it does not show within maxSeconds.
+    bool acceptNextStage(double maxSeconds = 10);
     // Until the scene has loaded, and one frame more for its start pass.
     bool waitForScene(const std::string& scene, double maxSeconds = 10);
 
