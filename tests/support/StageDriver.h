@@ -63,8 +63,10 @@ public:
     // Every "talk ..." trace line so far, in order.
     std::vector<std::string> talkRows() const;
 
-private:
+    // The shown button whose label (its own or a child's) reads `label`, or none.
     eng::ObjRef findButtonLabelled(const std::string& label) const;
+
+private:
 
     eng::test::TestWorld& world_;
     eng::Input input_;
