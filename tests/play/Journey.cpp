@@ -1,5 +1,6 @@
 #include "tests/play/Journey.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -9,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "frontend/TitleManager.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 #include "tests/core/NtpTestServer.h"
@@ -85,6 +88,38 @@ void Journey::startAtTheTitle() {
     driver = &player->driver();
     w.loadSceneNow("PreTitle");
     ASSERT_TRUE(driver->waitForScene("Title", 20)) << "the title never showed";
+    world().runFrames(2);
+    noteTitlePicture();
+}
+
+void Journey::startAfresh() {
+    player.reset();
+    driver = nullptr;
+    endWorld();
+    store_.reset();
+    const auto folder = dataDir / ("again" + std::to_string(++runs_));
+    std::filesystem::create_directories(folder);
+    store_ = std::make_unique<eng::SqlitePrefStore>(folder / "prefs.sqlite3");
+    eng::platform().prefs = store_.get();
+    clock.set(firstMorning());
+    gServerTime = clock.nowUtc().time_since_epoch().count();
+    played.clear();
+    notes.clear();
+    titlePictures.clear();
+    daysPassed = 0;
+    chapterEnded_ = 1;
+    rowsAtEntry_ = 0;
+}
+
+void Journey::quitAndStartAgain() {
+    player.reset();
+    driver = nullptr;
+    endWorld();
+    store_->save();
+    store_.reset();
+    store_ = std::make_unique<eng::SqlitePrefStore>(dataDir / "prefs.sqlite3");
+    eng::platform().prefs = store_.get();
+    startAtTheTitle();
 }
 
 void Journey::titleToMyPage() {
@@ -202,8 +237,34 @@ void Journey::handleMyPage() {
     }
 }
 
+// At a chapter's end the player looks at the my page's chapter list (the chapter's last
+// position marked, the next chapter open) and goes back to the title, whose picture follows
+// the chapter reached, before starting the next chapter from the my page.
 void Journey::handleChapterEnd(int chapter) {
     notes.push_back("chapter " + std::to_string(chapter) + " ends");
+    const std::string comp = store().getString("sStage" + std::to_string(chapter) + "_Comp");
+    EXPECT_TRUE(!comp.empty() && comp.back() == '1') << "chapter " << chapter << " not marked finished: " << comp;
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/SelectStageBtn"); }, 5));
+    world().runSeconds(0.4);
+    const std::string list = "MiddleObj/SelectStagePopup/SelectBtns/";
+    const int cleared = int(std::count(comp.begin(), comp.end(), '1'));
+    EXPECT_EQ(labelText(list + std::to_string(chapter) + "/CompRate_Label"),
+              std::to_string(cleared) + "/" + std::to_string(comp.size()));
+    EXPECT_FALSE(shown(list + std::to_string(chapter + 1) + "/Lock")) << "chapter " << chapter + 1 << " still locked";
+    tapIfShown("MiddleObj/SelectStagePopup/Close");
+    world().runSeconds(0.5);
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/TitleBtn"); }, 5));
+    ASSERT_TRUE(driver->waitForScene("Title", 10));
+    noteTitlePicture();
+    titleToMyPage();
+}
+
+void Journey::noteTitlePicture() {
+    eng::ObjRef manager = world().findWithTag("SceneManager");
+    auto* title = manager ? manager->getComponent<TitleManager>() : nullptr;
+    ASSERT_TRUE(title) << "no title on screen";
+    titlePictures.push_back(title->iTitleType);
+    EXPECT_EQ(title->iTitleType, store().getInt("iTitleImgType", 1)) << "the title's picture is not the stored one";
 }
 
 void Journey::leave(const std::string& scene) {
@@ -245,7 +306,22 @@ bool Journey::relayToNextStage() {
                     leave("LoadForGame");
                     continue;
                 }
-                (void)nextChapter;
+                if (app->iNextStgNum == 0 && nextChapter > 1 && nextChapter > chapterEnded_) {
+                    // Offered the next chapter: first the my page and the title.
+                    chapterEnded_ = nextChapter;
+                    tapIfShown(kLoadConfirm + "No");
+                    world().runFrames(5);
+                    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
+                        ADD_FAILURE() << "no way from the between-stages scene to the my page";
+                        return false;
+                    }
+                    leave("LoadForGame");
+                    if (!driver->waitForScene("MyPage", 10)) return false;
+                    waitForTimeQuery();
+                    handleChapterEnd(nextChapter - 1);
+                    if (::testing::Test::HasFatalFailure()) return false;
+                    continue;
+                }
                 rowsAtEntry_ = driver->talkRows().size();
                 tapIfShown(kLoadConfirm + "Yes");
                 leave("LoadForGame");
@@ -282,4 +358,42 @@ void Journey::playMainRoad(std::optional<StageId> stopAt) {
         playStage(id);
         if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+void Journey::playSideStories() {
+    ASSERT_EQ(world().activeScene(), "MyPage");
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/BtnShortStory"); }, 5));
+    ASSERT_TRUE(driver->waitForScene("ShortStory", 10));
+    EXPECT_FALSE(shown("MiddleObj/Index/Lock")) << "the side stories are still locked";
+    // A talk-only story: its talks, then back to the index.
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("MiddleObj/Index/Story1"); }, 5));
+    ASSERT_TRUE(driver->runUntil([&] { return world().activeScene() == "Game" && driver->stage(); }, 10));
+    rowsAtEntry_ = 0;
+    playStage({0, 1});
+    ASSERT_TRUE(driver->waitForScene("ShortStory", 10));
+    // The interactive story: three people found by searching, the question, the key.
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("MiddleObj/Index/Story10"); }, 5));
+    ASSERT_TRUE(driver->runUntil([&] { return world().activeScene() == "Game" && driver->stage(); }, 10));
+    playStage({0, 10});
+    ASSERT_TRUE(driver->waitForScene("Title", 10));
+}
+
+void Journey::checkGallery() {
+    const std::string cards = store().getString("sGalleryCard");
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/GalleryBtn"); }, 5));
+    ASSERT_TRUE(driver->waitForScene("Gallery", 10));
+    world().runSeconds(1);
+    int owned = 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] != '1' && cards[i] != '2') continue;
+        ++owned;
+        const std::string tile = "Panels/GallerySelect/Tiles/Tile" + std::to_string(i + 1);
+        eng::ObjRef o = world().at(tile);
+        auto* sprite = o ? o->getComponent<eng::Sprite>() : nullptr;
+        ASSERT_TRUE(sprite) << tile;
+        EXPECT_EQ(sprite->spriteName, "gallery_icon" + std::to_string(i + 1)) << "card " << i + 1;
+        EXPECT_TRUE(shown(tile + "/GetTag")) << "card " << i + 1;
+    }
+    EXPECT_GT(owned, 0) << "the journey took no card";
+    galleryCards = cards;
 }

@@ -47,11 +47,29 @@ protected:
     void standAt(StageId id, int free = 5);
     // The game started from an empty data folder (or the store standAt left), up to the title.
     void startAtTheTitle();
+    // The program quits (its quit pass, the store saved and closed) and starts again on the
+    // same data folder, up to the title.
+    void quitAndStartAgain();
+    // Forgets the game played so far: a new empty data folder, the clock back at the first
+    // morning, no world (startAtTheTitle begins again).
+    void startAfresh();
     // Title -> my page (its time query answered) -> the start button.
     void titleToMyPage();
     // Plays from wherever the game stands up to the end of the main road (the epilogue's
     // way back to the title). `stopAt`: stops when that stage has been entered instead.
     void playMainRoad(std::optional<StageId> stopAt = std::nullopt);
+
+    std::string lastRows() const;  // the last talk rows shown, for failure messages
+    void tapEndingControls();      // the staff roll's logo, the review request
+    // Waits until the scene has given way to another.
+    void leave(const std::string& scene);
+    // Records the title's picture (and checks it is the stored one).
+    void noteTitlePicture();
+    // From the my page after the epilogue: the side-story index, a talk-only story and the
+    // interactive one (which ends on the title).
+    void playSideStories();
+    // From the my page: the gallery shows every card the store holds.
+    void checkGallery();
 
     // The stage the game scene is playing, or {0, 0} outside it.
     StageId stageShown() const;
@@ -73,6 +91,8 @@ protected:
     std::vector<StageId> played;     // stages entered, in order
     std::vector<std::string> notes;  // one line per chapter end, day passed and ticket spent
     int daysPassed = 0;
+    std::vector<int> titlePictures;
+    std::string galleryCards;  // the title's picture at each visit
 
     std::unique_ptr<StagePlayer> player;
     StageDriver* driver = nullptr;  // the player's
@@ -80,10 +100,8 @@ protected:
 private:
     void handleMyPage();
     void handleChapterEnd(int chapter);
-    std::string lastRows() const;
-    void tapEndingControls();
-    // Waits until the scene has given way to another.
-    void leave(const std::string& scene);
+    int chapterEnded_ = 1;
+    int runs_ = 0;
 
     std::unique_ptr<eng::SqlitePrefStore> store_;
     eng::SocketNetwork net_;

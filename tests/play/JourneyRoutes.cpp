@@ -8,6 +8,13 @@
 
 namespace {
 
+// The side stories played after the epilogue (chapter 0 here): story 1 is talks only; in
+// story 10 three people are found by searching, the question answered and the key taken.
+const std::map<StageId, std::string> kSideStories = {
+    {{0, 10}, "talk:1 search spot:bg_hyoutan_rotensyou idle search spot:bg_hyoutan_tiyo idle search "
+              "spot:bg_hyoutan_sumire reply:The_last_one idle search spot:key"},
+};
+
 // Chapter 1: the dormitory, the painting room, the dining hall, the gourd pond and the
 // flower seller.
 const std::map<StageId, std::string> kChapter1 = {
@@ -135,7 +142,7 @@ const std::map<StageId, std::string> kChapter5 = {
 const std::map<StageId, std::string>& journeyRoutes() {
     static const std::map<StageId, std::string> routes = [] {
         std::map<StageId, std::string> all;
-        for (const auto* chapter : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5}) all.insert(chapter->begin(), chapter->end());
+        for (const auto* chapter : {&kSideStories, &kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5}) all.insert(chapter->begin(), chapter->end());
         return all;
     }();
     return routes;
