@@ -192,6 +192,25 @@ TEST_P(JourneyBadEnd, ItsPanelThenTheTitle) {
 INSTANTIATE_TEST_SUITE_P(Journey, JourneyBadEnd, ::testing::ValuesIn(kBadEnds),
                          [](const ::testing::TestParamInfo<BadEnd>& i) { return std::string("Ending") + i.param.panel; });
 
+TEST_F(Journey, DevRecord) {
+    const char* out = std::getenv("JOURNEY_RECORD");
+    if (!out) GTEST_SKIP();
+    turnTheTimeServerOff();
+    std::vector<std::string> steps;
+    auto& w = makeWorld();
+    player = std::make_unique<StagePlayer>(w);
+    driver = &player->driver();
+    driver->recordTaps(&steps);
+    w.loadSceneNow("PreTitle");
+    ASSERT_TRUE(driver->waitForScene("Title", 20));
+    titleToMyPage();
+    playMainRoad(StageId{1, 2});
+    std::FILE* f = std::fopen(out, "w");
+    for (auto& st : steps) std::fprintf(f, "%s\n", st.c_str());
+    std::fclose(f);
+    std::printf("recorded %zu taps, end at %.2f\n", steps.size(), world().time());
+}
+
 TEST_F(Journey, DevFrom) {
     const char* from = std::getenv("JOURNEY_FROM");
     if (!from) GTEST_SKIP();
