@@ -46,6 +46,9 @@ const Ch45Answer kAnswers[] = {
 constexpr int kCardIndex = 2;
 const Ch45Card kCard = {"card_yamato", kCardIndex, "1", "card_yamato1", false, 48};
 
+// Positions in strBookTouch, counted from 1.
+constexpr int kBook2Position = 1;
+constexpr int kBook1Position = 2;
 constexpr int kHerbBookPosition = 3;
 
 }  // namespace
@@ -106,8 +109,8 @@ void Stg4_9::setObjOpteBg4() {
 
 void Stg4_9::setObjOpteBg7() {
     if (touched(kHerbBookPosition)) showChild("book", false);
-    if (touched(2)) showChild("book1", false);
-    if (touched(1)) showChild("book2", false);
+    if (touched(kBook1Position)) showChild("book1", false);
+    if (touched(kBook2Position)) showChild("book2", false);
     if (!bFirstShowPlaceBg07) startRoutine("scMoveTalk", 10);
 }
 
@@ -123,8 +126,8 @@ void Stg4_9::setObjOpteBg17() {
 void Stg4_9::setBgCollider(const eng::Args& strArrAgs) {
     if (bBgTapLock || !bSearchMenuOpen) return;
     const std::string& name = strArrAgs[0];
-    if (name == "book1") return dropBook(name, 2);
-    if (name == "book2") return dropBook(name, 1);
+    if (name == "book1") return dropBook(name, kBook1Position);
+    if (name == "book2") return dropBook(name, kBook2Position);
     if (name == "Zm_yakusouzukan") return takeHerbBook();
     Ch45TopicStage::setBgCollider(strArrAgs);
 }

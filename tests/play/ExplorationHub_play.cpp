@@ -238,6 +238,39 @@ TEST_F(HubPlay, ShelfAndLetterQuestionsLeadByTheirAnswers) {
     }
 }
 
+// Every talk hotspot of the six searchable places answers with its talk while Search is open,
+// and not while it is closed.
+TEST_F(HubPlay, EveryHotspotTalksWhileSearching) {
+    struct Case {
+        std::size_t place;
+        std::vector<std::pair<const char*, int>> spots;
+    };
+    const std::vector<Case> cases = {
+        {7, {{"genkan", 12}, {"hori", 13}, {"kabe", 14}}},
+        {4, {{"hondana_left", 20}, {"hondana_right", 20}, {"Zm_hondana", 21}, {"fumidai", 22}, {"Zm_riyouannai", 23}}},
+        {2, {{"lefttobira", 28}, {"syokudouTukue", 29}, {"counter", 30}}},
+        {3, {{"hidaridoor", 31}, {"migidoor", 31}}},
+        {5, {{"sensouji", 32}, {"tree", 33}}},
+        {6, {{"asakusajyuunikai", 34}, {"bigtree", 35}, {"ike", 36}, {"bg_hyoutan_rotensyou", 47}}},
+    };
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("talk:1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kPlaces[c.place].button);
+        if (hub().iNowBg != kPlaces[c.place].view) walkTo(kPlaces[c.place]);
+        if (kPlaces[c.place].firstTalk) {
+            ASSERT_TRUE(p.play("talk:" + std::to_string(kPlaces[c.place].firstTalk)));
+        }
+        ASSERT_TRUE(p.play("wait:2.5"));
+        ASSERT_TRUE(p.driver().tap(hub().goBg->findChild(c.spots.front().first)));
+        EXPECT_TRUE(quietFor(1)) << "a hotspot is silent outside Search";
+        ASSERT_TRUE(p.play("search"));
+        for (const auto& [spot, talk] : c.spots)
+            ASSERT_TRUE(p.play(std::string("spot:") + spot + " talk:" + std::to_string(talk) + " searching")) << spot;
+        ASSERT_TRUE(p.play("fileclose"));
+    }
+}
+
 // The two books fall once each under the blocker, stay hidden on a later arrival, and the
 // herb book lies on.
 TEST_F(HubPlay, BooksFallOnceAndStayDownOnReturn) {
@@ -271,8 +304,13 @@ TEST_F(HubPlay, HerbBookLocksTheHotspotsAndLeadsToTheArchiveStage) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play("talk:1"));
     walkTo(kPlaces[4]);
-    ASSERT_TRUE(p.play("talk:10 search spot:book/Zm_yakusouzukan"));
+    ASSERT_TRUE(p.play("talk:10 search"));
+    const int clicks = sounds("button");
+    const int gains = sounds("get");
+    ASSERT_TRUE(p.play("spot:book/Zm_yakusouzukan"));
     ASSERT_TRUE(p.driver().runUntil([&] { return shown(world().findByName("ZmItem_item33(Clone)", false)); }, 2));
+    EXPECT_EQ(sounds("button"), clicks) << "the herb book is taken without a click";
+    EXPECT_EQ(sounds("get"), gains + 1);
     EXPECT_FALSE(shown(world().findByName("ZmItem_item33(Clone)", false)->findChild("detailBtn")));
     EXPECT_FALSE(viewShows("book"));
     EXPECT_TRUE(hub().bBgTapLock);
