@@ -25,7 +25,8 @@ public:
     void setScGoToRoukaOpt() override;
     void setScBackToRoukaOpt() override;
 
-    // Button handlers.
+    // Button handlers. The torture room's and the corridor's zooms are the earlier rooms'
+    // templates: their sound buttons and the open padlock's wheels reach this room too.
     void setItemInvestigate(const eng::Args& strArrArgs);
     void setSoundGimik(const eng::Args& strArrArgs);
     void setDaiyaruNum2(const eng::Args& strArrArgs);

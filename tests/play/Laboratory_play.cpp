@@ -119,6 +119,7 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     EXPECT_FALSE(fileButtonTakesTaps());
     ASSERT_TRUE(p.play("zoomclose talk:23 wait:1"));
     EXPECT_TRUE(fileButtonTakesTaps());
+    ASSERT_TRUE(p.play("pick:item54 pick:item54 izoom:item54/investigate talk:24 wait:1"));
     // The door: an empty hand is refused; the key opens it; staying keeps the player here.
     ASSERT_TRUE(p.play("spot:2/tobira_Col talk:25 wait:1 pick:item55 spot:2/tobira_Col talk:26 answer:Stay_a_little_longer talk:28"));
     EXPECT_TRUE(room().bTobiraOpen);
@@ -174,6 +175,42 @@ TEST_F(LaboratoryPlay, SecondCardOfferedOnlyAfterTheTrueEnding) {
     ASSERT_TRUE(p.play(std::string(kToShelf) + " pick:item55 spot:2/tobira_Col talk:26 answer:Leave talk:27"));
     ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
     EXPECT_EQ(keys(), std::make_pair(0, 2));
+}
+
+// What Nagi says to what she is shown, and the places that only answer with a talk, in every
+// part of the floor.
+TEST_F(LaboratoryPlay, NagiAndTheTalkOnlyPlacesAnswer) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play(std::string(kArrive) +
+                       " search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 pick:item51 spot:1/bg_kenkyu_flask talk:5"
+                       " zoomclose talk:6 wait:1 fileclose"));
+    struct Shown {
+        const char* route;  // to the selection in the file
+        const char* item;
+        int talk;
+    };
+    for (const Shown& s : {Shown{"file", "item52", 42}, Shown{"", "item1", 44},
+                           Shown{"fileclose search pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5"
+                                 " spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10 zoomclose talk:7 wait:1 fileclose file",
+                                 "item55", 43}}) {
+        SCOPED_TRACE(s.item);
+        ASSERT_TRUE(p.play(std::string(s.route) + " wait:1 pick:" + s.item + " figure talk:" + std::to_string(s.talk) +
+                           " wait:1 figure wait:1"));
+    }
+    struct Spot {
+        const char* route;  // to the place, search open
+        const char* spot;
+        int talk;
+    };
+    for (const Spot& s : {Spot{"fileclose spot:changeView search", "2/jikkenkigu_Col", 35},
+                          Spot{"fileclose move:tika7_rougoku wait:3 search", "rouka/Zm_wall_Col", 34},
+                          Spot{"spot:rouka/gorrel_left wait:2", "left/bgLeftRow/bg_gorrelnai_box", 33},
+                          Spot{"", "ori/oriCol", 37},
+                          Spot{"spot:back wait:2 spot:rouka/gorrel_right talk:38 answer:Step_into_the_cell wait:3",
+                               "right/bgRightRow/bg_denkyu_Col", 31}}) {
+        SCOPED_TRACE(s.spot);
+        ASSERT_TRUE(p.play(std::string(s.route) + " spot:" + s.spot + " talk:" + std::to_string(s.talk) + " wait:1"));
+    }
 }
 
 // The corridor and the torture room show the earlier rooms solved: the padlock stands open
