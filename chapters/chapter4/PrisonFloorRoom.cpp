@@ -307,17 +307,7 @@ void Stg4_24::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     } else if (item == "item43") {
         talk(27);
     }
-    GameManager* gm = GC_GameManager.get();
-    const char* menu = bSearchMenuOpen ? "Search" : bFileMenuOpen ? "File" : nullptr;
-    if (gm && bDestroyTalkNo) {
-        MyMethod::setBm((gm->goFileMenu ? gm->goFileMenu->findChild("reset") : eng::ObjRef{}), "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager,
-                        eng::Args{bSearchMenuOpen ? "Search" : "File", "SoundOn"}, false);
-        bDestroyTalkNo = false;
-    } else if (gm && menu) {
-        MyMethod::setBm((gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{}), "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager,
-                        eng::Args{menu, "SoundOn"}, false);
-    }
-    tmpNull();
+    rewireGainClose();
 }
 
 void Stg4_24::removeHeld(const std::string& strItem) {

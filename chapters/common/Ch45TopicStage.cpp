@@ -75,6 +75,9 @@ void Ch45TopicStage::setCharaTap(const eng::Args& strCharaNum) {
         bDestroyZmItemTalking = false;
         return;
     }
+    // The menu is already open (the character was tapped again, or the menu came back after
+    // a topic): a second one would hide the first where no close control reaches it.
+    if (goTalkMenu) return;
     sceneops::playSound("button");
     setBottomObj("Common/TalkMenu", goTalkMenu);
     if (gm) {
@@ -171,4 +174,21 @@ void Ch45TopicStage::setBgCollider(const eng::Args& strArrAgs) {
         talk(h.iTalk);
         return;
     }
+}
+
+// ---- Gains --------------------------------------------------------------------------------
+
+void Ch45TopicStage::rewireGainClose() {
+    GameManager* gm = GC_GameManager.get();
+    if (!gm) return;
+    const eng::Args menu{bSearchMenuOpen ? "Search" : "File", "SoundOn"};
+    goTmp = gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
+    if (bDestroyTalkNo) {
+        goTmp2 = gm->goFileMenu ? gm->goFileMenu->findChild("reset") : eng::ObjRef{};
+        MyMethod::setBm(goTmp2, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, menu, false);
+        bDestroyTalkNo = false;
+    } else if (bSearchMenuOpen || bFileMenuOpen) {
+        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, menu, false);
+    }
+    tmpNull();
 }
