@@ -2,6 +2,7 @@
 
 #include "chapters/chapter5/Epilogue.h"
 #include "chapters/chapter5/InterrogationStages.h"
+#include "chapters/chapter5/LabSearch.h"
 #include "chapters/chapter5/QuestionStages.h"
 #include "chapters/chapter5/SceneStages.h"
 #include "chapters/chapter5/TrueEnding.h"
@@ -24,6 +25,7 @@ void registerChapter5Classes() {
               Stg5_1,    // which door: a question that leaves at once
               Stg5_2,    // bad end "10": a wrong turn
               Stg5_3,    // the doctor's note: a three-answer question
+              Stg5_4,    // the laboratory search: handle lock, clock hands, the ground
               Stg5_8,    // Sara keeps watch
               Stg5_9,    // interrogation 1: where Hana was
               Stg5_10,   // interrogation 2: who stood at the door
