@@ -91,8 +91,8 @@ const std::vector<TemplateNeed> kTemplates = {
       {"Left_Out", "dialMove", {"Left_Out"}},
       {"Right_Out", "dialMove", {"Right_Out"}}}},
     {"Still/Zm_Wall", {{"Zm_Wall", "setBgCollider", {"Zm_Wall"}}}},
-    {"Card/card_naoya", {{"CardClose", "closePopUp", {"CardClose"}}}},
-    {"Card/card_hasimoto", {{"CardClose", "closePopUp", {"CardClose"}}}},
+    {"Card/card_naoya", {{"CardClose", "closePopUp", {"CardClose"}}, {"number", "", {}}}},
+    {"Card/card_hasimoto", {{"CardClose", "closePopUp", {"CardClose"}}, {"number", "", {}}}},
     {"Card/card_kusama", {{"CardClose", "closePopUp", {"CardClose"}}}},
     {"Common/FadeInOut0.7b", {}},
 };

@@ -10,6 +10,7 @@
 
 #include "chapters/chapter5/SearchStages.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "tests/play/Chapter5RoomPlay.h"
 
 namespace {
@@ -174,7 +175,12 @@ TEST_P(SecondCardPlay, OfferedOnlyAfterTheFirstAndTheTrueEnding) {
     StagePlayer& p = enter(c.iStage, store);
     EXPECT_EQ(viewShows(object), c.bOffered);
     if (!c.bOffered) return;
-    ASSERT_TRUE(p.play("wait:3 talk:1 search spot:" + object + " talk:" + (c.iStage == 5 ? "14" : "6")));
+    const std::string cardTalk = c.iStage == 5 ? "14" : "6";
+    ASSERT_TRUE(p.play("wait:3 talk:1 search spot:" + object + " row:" + cardTalk + ".0"));
+    eng::ObjRef number = stage().goCardItem ? stage().goCardItem->findChild("number") : eng::ObjRef{};
+    ASSERT_TRUE(number) << "the card's pop-up shows its level";
+    EXPECT_EQ(number->getComponent<eng::Sprite>()->spriteName, "gyallery_icon_flame_2");
+    ASSERT_TRUE(p.play("talk:" + cardTalk));
     EXPECT_EQ(prefs.getString("sGalleryCard")[std::size_t(index)], '2');
     EXPECT_EQ(prefs.getString("GalleryNew", ""), "1");
     EXPECT_FALSE(viewShows(object));
