@@ -155,7 +155,7 @@ TEST_F(SearchAndCellResources, EveryTemplateButtonAndClipTheStagesNameExists) {
         EXPECT_TRUE(w.resources().resolve(std::string("Audio/") + clip, eng::ResourceKind::Audio)) << "no clip " << clip;
 }
 
-// The captions of the finds and of Sara's topics are written, not placeholders.
+// The captions of the finds, the map's detail text and Sara's topics are written, not placeholders.
 TEST_F(SearchAndCellResources, CaptionsOfTheFindsAndTopicsAreWritten) {
     auto& w = makeWorld();
     const auto lines = [&](const char* path) {
@@ -168,10 +168,10 @@ TEST_F(SearchAndCellResources, CaptionsOfTheFindsAndTopicsAreWritten) {
         return out;
     };
     const auto items = lines("CSV/item");
-    for (int item : {63, 64, 65, 66}) {
-        ASSERT_GE(items.size(), std::size_t(item));
+    ASSERT_GT(items.size(), 70u);
+    for (int item : {63, 64, 65, 66})
         EXPECT_EQ(items[std::size_t(item - 1)].find("placeholder"), std::string::npos) << "item" << item;
-    }
+    EXPECT_EQ(items[70].find("placeholder"), std::string::npos) << "the map's detail text";
     const auto topics = lines("CSV/charatap");
     ASSERT_GT(topics.size(), 41u);
     for (std::size_t row : {40u, 41u}) EXPECT_EQ(topics[row].rfind("Ask about", 0), std::string::npos) << "topic row " << row;

@@ -220,7 +220,10 @@ TEST_F(Chapter5RoomPlay, SearchStagesLeadOnWithWhatTheyStored) {
     ASSERT_TRUE(p.play("wait:3 talk:1 search pick:item54 spot:Center/yamatoCol talk:5"));
     ASSERT_TRUE(goOn(7));
     EXPECT_FALSE(stage().bSerchInPossible) << "stage 7 offers no search";
-    ASSERT_TRUE(p.play("wait:3 talk:1 talk:2 talk:3 talk:4"));
+    ASSERT_TRUE(p.play("wait:3 talk:1 talk:2"));
+    ASSERT_TRUE(stage().goEffect) << "the floor shakes under a red flash";
+    EXPECT_EQ(stage().goEffect->name(), "RedFlashOne(Clone)");
+    ASSERT_TRUE(p.play("talk:3 talk:4"));
     EXPECT_TRUE(held("item64"));
     ASSERT_TRUE(p.play("zoomclose talk:5"));
     ASSERT_TRUE(goOn(8));
