@@ -6,6 +6,10 @@
 
 #include "core/BtnMng.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiScan.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 
@@ -159,6 +163,27 @@ bool StagePlayer::idle() {
     return false;
 }
 
+bool StagePlayer::reachable(const eng::ObjRef& obj) const {
+    auto* box = obj ? obj->getComponent<eng::BoxCollider>() : nullptr;
+    if (!box) return false;
+    const eng::ViewRect r = eng::colliderBox(*box);
+    const eng::Vec3 camera = eng::UiScan::collidersOf(world_).camera;
+    return eng::Input::hitTest(world_, {r.x - camera.x, r.y - camera.y}) == obj;
+}
+
+// The menu slides in for 0.5 s under the input blocker; a button still out of reach then lies
+// below the list's box, and the wheel over the list brings it up.
+bool StagePlayer::scrollTo(const eng::ObjRef& button) {
+    if (driver_.runUntil([&] { return reachable(button); }, 0.6)) return true;
+    GameManager* gm = driver_.game();
+    eng::ObjRef list = gm && gm->goMoveScrollBtn ? gm->goMoveScrollBtn->parent() : eng::ObjRef{};
+    auto* view = list ? list->getComponent<eng::ScrollView>() : nullptr;
+    eng::ViewRect box;
+    if (!view || !view->clipBox(box)) return false;
+    for (int notch = 0; notch < 30 && !reachable(button); ++notch) driver_.wheelAt({box.x, box.y}, -1);
+    return reachable(button);
+}
+
 // Chapters open one of two pointing panels; the one on screen is tapped.
 std::string StagePlayer::pointingPanel() const {
     for (const char* name : {"WrongModePoint1", "WrongModePoint2"}) {
@@ -245,7 +270,10 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     {
         eng::ObjRef place;
         const auto offered = [&] { return (place = world_.findByName(arg + "(Clone)", false)) && place->activeInHierarchy(); };
-        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && tapWhenFree(place);
+        // The fade of a walk just made still lies over the footer; a player waits for it.
+        const eng::ObjRef footerMove = gm->goMoveBtn;
+        return driver_.runUntil([&] { return reachable(footerMove); }, 5) && driver_.tap(footerMove) &&
+               driver_.runUntil(offered, 2) && scrollTo(place) && tapWhenFree(place);
     }
     if (kind == "help") return pageHelp();
     if (kind == "reply") {

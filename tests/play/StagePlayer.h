@@ -18,7 +18,8 @@
 //   zoomclose   close the open item zoom
 //   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
 //   izoom:ITEM/PATH  tap the child at PATH of the open zoom of ITEM ("item42/nezi")
-//   move:PLACE  open the move menu and tap the place's button ("tika6_soukansitumusitu")
+//   move:PLACE  open the move menu and tap the place's button ("tika6_soukansitumusitu"),
+//               scrolling the menu with the wheel first when the button lies below its box
 //   wait:S      let S seconds of game time pass
 //   help        page the open help panel through to its end
 //   reply:TEXT  tap through the running talks until the answer button TEXT shows, then tap it
@@ -59,6 +60,8 @@ private:
     bool pageHelp();
     bool reply(const std::string& label);
     bool idle();
+    bool reachable(const eng::ObjRef& obj) const;  // a tap at its centre would hit it
+    bool scrollTo(const eng::ObjRef& button);       // the move menu scrolled until it is reachable
     std::string pointingPanel() const;
     struct Row {
         int talk, row;
