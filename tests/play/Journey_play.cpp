@@ -208,7 +208,7 @@ TEST_F(Journey, DevRecord) {
     std::FILE* f = std::fopen(out, "w");
     for (auto& st : steps) std::fprintf(f, "%s\n", st.c_str());
     std::fclose(f);
-    std::printf("recorded %zu taps, end at %.2f\n", steps.size(), world().time());
+    std::printf("recorded %zu taps, end at %.2f; played %s\n", steps.size(), world().time(), names(played).c_str());
 }
 
 TEST_F(Journey, DevFrom) {
