@@ -176,7 +176,9 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     {
         eng::ObjRef place;
         const auto offered = [&] { return (place = world_.findByName(arg + "(Clone)", false)) && place->activeInHierarchy(); };
-        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && tapWhenFree(place);
+        // A long list is scrolled until the place shows, as a player scrolls it.
+        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && driver_.scrollIntoView(place) &&
+               tapWhenFree(place);
     }
     if (kind == "wait") {
         world_.runFrames(int(std::stod(arg) * 60));

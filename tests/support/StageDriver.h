@@ -54,6 +54,10 @@ public:
     bool tap(const eng::ObjRef& obj);
     // Presses at a point in virtual interface pixels (centre origin, y up) and runs one frame.
     void tapAt(eng::Vec2 point);
+    // Turns the mouse wheel over the scrolled list holding `obj` until the object's centre
+    // shows inside the list (a wheel turn at a time, one frame each); false when it never
+    // does. An object in no scrolled list needs no turn.
+    bool scrollIntoView(const eng::ObjRef& obj, int maxTurns = 20);
     // In the between-stages scene: waits for the ticket confirmation's "Yes" and taps it; false
     // when it does not show within maxSeconds.
     bool acceptNextStage(double maxSeconds = 10);
