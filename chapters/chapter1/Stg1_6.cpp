@@ -6,7 +6,6 @@
 #include <array>
 #include <utility>
 
-#include "chapters/common/ItemCombine.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -252,8 +251,7 @@ void Stg1_6::setItemGousei(const eng::Args& strArrArgs) {
     const Pair* pair = nullptr;
     for (const Pair& p : kPairs)
         if ((selected == p.a && zoomed == p.b) || (selected == p.b && zoomed == p.a)) pair = &p;
-    if (!pair) return;
-    itemcombine::combine(*this, pair->a, pair->b, pair->result);
+    if (pair) combineItems(pair->a, pair->b, pair->result);
 }
 
 void Stg1_6::setZmItemTextOpt(const std::string& strTargetName, eng::ObjRef goTarget) {

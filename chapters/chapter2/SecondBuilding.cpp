@@ -5,7 +5,6 @@
 
 #include "chapters/common/Ch23Table.h"
 #include "chapters/common/Ch45Dial.h"
-#include "chapters/common/ItemCombine.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -295,9 +294,12 @@ void Stg2_3::tapDrawerClose() {
 void Stg2_3::setItemGousei(const eng::Args& strArrArgs) {
     const std::string selected = strSelectItemName;
     if (selected.empty()) return;
-    if (itemcombine::isPair(selected, strArrArgs[0], "item18", "item26")) {
-        itemcombine::combine(*this, "item18", "item26", "item27");
-    } else if (itemcombine::isPair(selected, strArrArgs[0], "item23", "item27")) {
+    const auto pair = [&](const char* a, const char* b) {
+        return (selected == a && strArrArgs[0] == b) || (selected == b && strArrArgs[0] == a);
+    };
+    if (pair("item18", "item26")) {
+        combineItems("item18", "item26", "item27");
+    } else if (pair("item23", "item27")) {
         GameManager* gm = GC_GameManager.get();
         if (goZmBg) {
             MyMethod::setDestroyObj(goZmBg);

@@ -1,14 +1,10 @@
 #include "tests/support/StageDriver.h"
 
-#include <cmath>
-
 #include "core/AppManager.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/UiScan.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 
@@ -101,21 +97,9 @@ void StageDriver::tapAt(eng::Vec2 point) {
     world_.runFrames(1);
 }
 
-bool StageDriver::scrollIntoView(const eng::ObjRef& obj, int maxTurns) {
-    eng::ScrollView* list = nullptr;
-    for (eng::ObjRef o = obj; o && !list; o = o->parent()) list = o->getComponent<eng::ScrollView>();
-    if (!list) return true;
-    for (int turn = 0; turn <= maxTurns; ++turn) {
-        eng::ViewRect box;
-        if (!list->clipBox(box)) return true;
-        const eng::Vec3 at = obj->worldPosition();
-        if (std::abs(at.y - box.y) <= box.h / 2 && std::abs(at.x - box.x) <= box.w / 2) return true;
-        // Below the list: turn the wheel toward the player, which goes further down the list.
-        const eng::Vec3 camera = eng::UiScan::collidersOf(world_).camera;
-        input_.wheelVirtual({box.x - camera.x, box.y - camera.y}, at.y < box.y ? -1.0f : 1.0f);
-        world_.runFrames(1);
-    }
-    return false;
+void StageDriver::wheelAt(eng::Vec2 point, float notches) {
+    input_.wheelVirtual(point, notches);
+    world_.runFrames(1);
 }
 
 bool StageDriver::waitForScene(const std::string& scene, double maxSeconds) {
