@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "chapters/chapter2/BuildingLocks.h"
 #include "chapters/common/Ch23Table.h"
-#include "chapters/common/Ch45Dial.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -47,10 +47,6 @@ const std::map<std::string, int, std::less<>> kGainTalks = {
     {"item18", 17}, {"item19", 18}, {"item20", 10}, {"item21", 12}, {"item23", 14},
     {"item24", 38}, {"item25", 19}, {"item26", 20}, {"item27", 36},
 };
-
-// The first night's locks, as their buttons would turn them.
-const Ch45Dial kCabinetDial{3, 9, "bg_kanrinin_lock_", {1, 2, 5, 0}};
-const Ch45Dial kKeyBoxPadlock{4, 9, "bg_kanrinin_nankinzyo", {1, 3, 2, 0}, ""};
 
 }  // namespace
 
@@ -362,34 +358,15 @@ void Stg2_3::ctrlGetCard(const eng::Args& strTargetCardItem) {
 
 // ---- The first night's locks ---------------------------------------------------------------
 
+// Nothing of this night opens: a right setting only turns the wheels or knobs back to 0.
 void Stg2_3::setDaiyaruNum(const eng::Args& strArrArgs) {
-    if (pressDialWheel(*this, kCabinetDial, strArrArgs[0])) InitDaiyaruCounter();
+    if (buildinglocks::turnDial(*this, strArrArgs[0])) InitDaiyaruCounter();
 }
 
-// The padlock's fourth wheel may stay untouched: its answer is the digit it starts on.
-void Stg2_3::setDaiyaru2Num(const eng::Args& strArrArgs) {
-    pressDialWheel(*this, kKeyBoxPadlock, strArrArgs[0]);
-    const bool marked = bDaiyaruOne && bDaiyaruTwo && (bDaiyaruThree || bDaiyaruFour);
-    if (marked && iDaiyaruCounterOne == 1 && iDaiyaruCounterTwo == 3 && iDaiyaruCounterThree == 2 &&
-        iDaiyaruCounterFour == 0)
-        InitDaiyaruCounter();
-}
-
-// Each press turns a knob 45 degrees back; 180 and -180 are one position, kept as 180.
 void Stg2_3::setRadioBtn(const eng::Args& strArrArgs) {
-    playSound("button");
-    float* angles[] = {&fDaiyaruRotateOne, &fDaiyaruRotateTwo, &fDaiyaruRotateThree};
-    bool* marks[] = {&bDaiyaruOne, &bDaiyaruTwo, &bDaiyaruThree};
-    const std::string& knob = strArrArgs[0];
-    if (knob.size() == 1 && knob[0] >= '1' && knob[0] <= '3') {
-        const std::size_t k = std::size_t(knob[0] - '1');
-        float& angle = *angles[k];
-        angle -= 45;
-        if (angle == -180) angle = 180;
-        if (eng::ObjRef button = childwidgets::child(goZmBg, "Zm_radioImg/btn" + knob)) button->localEuler = {0, 0, angle};
-        *marks[k] = true;
-    }
-    if (bDaiyaruOne && bDaiyaruTwo && bDaiyaruThree && fDaiyaruRotateOne == -45 && fDaiyaruRotateTwo == -135 &&
-        fDaiyaruRotateThree == 90)
-        InitRotate();
+    if (buildinglocks::turnRadio(*this, strArrArgs[0])) InitRotate();
+}
+
+void Stg2_3::setDaiyaru2Num(const eng::Args& strArrArgs) {
+    if (buildinglocks::turnPadlock(*this, strArrArgs[0])) InitDaiyaruCounter();
 }
