@@ -2,7 +2,9 @@
 // it and holds each talk its class opens, questions only where an answer handler serves every
 // answer shown, gauge changes only in gauge stages, evidence prompts where presenting opens;
 // every view, child, hotspot, template, card, clip and topic line the classes name is there.
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,22 @@ TEST_F(Chapter2ResourcesBroken, AnswerTheTableDoesNotServeIsCaught) {
     const auto problems = checkCh23Stage(w, {.cls = "Stg2_29"});
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0], "Stg2_29: talk 1 shows answer 2, which the answer table does not serve") << joined(problems);
+}
+
+// The archive's padlock zoom without its third wheel, and its second wheel sending another
+// lock's message: each is named.
+TEST_F(Chapter2ResourcesBroken, PadlockZoomMissingAWheelIsCaught) {
+    std::ofstream(pack.root() + "/Still/Zm_nankin3keta.json")
+        << R"({"name": "Zm_nankin3keta", "components": [], "children": [)"
+        << R"({"name": "1", "components": [{"class": "BoxCollider", "size": [90, 120]},)"
+        << R"( {"class": "BtnMng", "strFuncName": "setDaiyaruNum", "BtnTarget": 1, "strArrArg": ["1"]}]},)"
+        << R"({"name": "2", "components": [{"class": "BoxCollider", "size": [90, 120]},)"
+        << R"( {"class": "BtnMng", "strFuncName": "setDaiyaru2Num", "BtnTarget": 1, "strArrArg": ["2"]}]}]})";
+    auto& w = makeWorld(pack.root());
+    const auto problems = checkCh23Stage(w, archiveNeeds());
+    EXPECT_EQ(problems, (std::vector<std::string>{"Stg2_22: button 2 of Still/Zm_nankin3keta does not send setDaiyaruNum",
+                                                  "Stg2_22: part: Still/Zm_nankin3keta has no child 3"}))
+        << joined(problems);
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ TEST_F(SecondBuildingPlay, SolvedAsAPlayerWould) {
     EXPECT_FALSE(holds(stage(), "item19"));
     EXPECT_EQ(childwidgets::spriteName(stage().goBg, "1/mekuru_cut"), "bg_room_huton2_makura2");
     ASSERT_TRUE(p.play("zoom:cut/key zoomclose talk:10 zoomback"));
-    // Naoya's drawer: locked without the key; the key unlocks it, a second tap opens it.
-    ASSERT_TRUE(p.play("spot:1/Zm_hikidasiA zoom:Zm_hikidasi_open talk:8"));
+    // Naoya's drawer: locked without the key, and the wrong thing does not open it either; the
+    // key unlocks it, a second tap opens it.
+    ASSERT_TRUE(p.play("spot:1/Zm_hikidasiA zoom:Zm_hikidasi_open talk:8 pick:item1 zoom:Zm_hikidasi_open talk:8"));
+    EXPECT_FALSE(room().bNaoyaHikidasiOpen);
     const int flashes = sounds("keyopen");
     ASSERT_TRUE(p.play("pick:item20 zoom:Zm_hikidasi_open"));
     EXPECT_EQ(sounds("keyopen"), flashes + 1);
@@ -114,7 +116,7 @@ TEST_F(SecondBuildingPlay, SolvedAsAPlayerWould) {
     EXPECT_TRUE(holds(stage(), "item24"));
     ASSERT_TRUE(p.play("talk:38"));
     expectOutcome(3, {Outcome::Result, 4});
-    EXPECT_EQ(p.talksShown(), (std::vector<int>{1, 9, 18, 17, 12, 20, 36, 16, 15, 16, 13, 14, 10, 8, 19, 37, 38}));
+    EXPECT_EQ(p.talksShown(), (std::vector<int>{1, 9, 18, 17, 12, 20, 36, 16, 15, 16, 13, 14, 10, 8, 8, 19, 37, 38}));
 }
 
 // The furniture of the building's floors, each reached as a player reaches it.
@@ -223,6 +225,36 @@ TEST_F(SecondBuildingPlay, OwnedCardIsNotInTheRoom) {
     EXPECT_FALSE(inView("2/card_mituru1"));
 }
 
+// Outside the search mode the rooms' hotspots do nothing (tapped where no standing figure
+// covers them).
+struct InertCase {
+    const char* what;
+    int stage;
+    const char* before;  // steps after the opening talk
+    const char* spot;
+};
+void PrintTo(const InertCase& c, std::ostream* os) { *os << c.what; }
+class InertSpots : public RoomPlay, public ::testing::WithParamInterface<InertCase> {};
+
+TEST_P(InertSpots, NothingHappensWithoutSearch) {
+    const InertCase& c = GetParam();
+    StagePlayer& p = enter(c.stage);
+    ASSERT_TRUE(p.play(std::string("talk:1 ") + c.before));
+    const std::size_t rows = p.driver().talkRows().size();
+    ASSERT_TRUE(p.driver().tap(stage().goBg->findChild(c.spot)));
+    world().runFrames(60);
+    EXPECT_FALSE(stage().goZmBg);
+    EXPECT_FALSE(stage().goTalkMenu);
+    EXPECT_EQ(p.driver().talkRows().size(), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, InertSpots,
+                         ::testing::Values(InertCase{"room 330's bed", 3, "move:tika3_330 wait:3", "1/bed_tetu"},
+                                           InertCase{"the canteen's counter", 3, "move:tika2_syokudou wait:3", "counter"},
+                                           InertCase{"the archive's guide", 22, "", "Zm_riyouannai"},
+                                           InertCase{"the archive's chart", 22, "", "hiraganahyou"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
 // ---- The archive ---------------------------------------------------------------------------
 
 class ArchivePlay : public RoomPlay {
@@ -271,6 +303,7 @@ TEST_F(ArchivePlay, SolvedAsAPlayerWould) {
     EXPECT_TRUE(inZoom("kagamiCol/kagami"));
     EXPECT_TRUE(holds(stage(), "item28"));
     EXPECT_EQ(stage().strSelectItemName, "");
+    ASSERT_TRUE(p.play("pick:item28 zoom:kagamiCol talk:11"));
     ASSERT_TRUE(p.play("zoomback spot:Zm_hondana"));
     EXPECT_TRUE(inZoom("kagamiCol/kagami"));
     // The scrap behind the mirror; the guide without it is only a remark.
