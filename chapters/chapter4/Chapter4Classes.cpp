@@ -7,6 +7,7 @@
 #include "chapters/chapter4/QuestionStages.h"
 #include "chapters/chapter4/RouteSwitchStages.h"
 #include "chapters/chapter4/SceneStages.h"
+#include "chapters/chapter4/TimedEscapeRoom.h"
 #include "chapters/chapter4/TopicStagesA.h"
 #include "chapters/chapter4/TopicStagesB.h"
 #include "chapters/common/StageRegistration.h"
@@ -42,6 +43,7 @@ void registerChapter4Classes() {
     addStage<Stg4_29>();  // route switch: the medicine decides 31 or the ending stage 30
     addStage<Stg4_30>();  // ending "07": the wrong medicine
     addStage<Stg4_31>();  // scene: an old film over the memory
+    addStage<Stg4_32>();  // timed escape: the cultivation room against a 250-second count, to 33 or 30
     addStage<Stg4_33>();  // scene: out into the white light
     addStage<Stg4_34>();  // countdown choice: five seconds to pick a door, to 35 or 36
     addStage<Stg4_35>();  // ending "08": buried by the quake

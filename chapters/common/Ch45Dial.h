@@ -1,7 +1,7 @@
 #pragma once
-// Digit dials and padlocks (chapters 4 and 5, and the archive of chapter 2): a background zoom
-// with one digit sprite per wheel ("num/1".."num/4" unless the dial names another path) and
-// one button per wheel sending the stage's wheel handler the wheel's number. The digits and touched flags are the stage base's, shared by every dial of
+// Digit dials and padlocks of chapters 4 and 5: a background zoom with one digit sprite per
+// wheel ("num/1".."num/4", or the dial's own child prefix) and one button per wheel sending the stage's wheel handler the
+// wheel's number. The digits and touched flags are the stage base's, shared by every dial of
 // a stage; a stage gives each dial as data and asks whether a press opened it.
 #include <array>
 #include <string>
@@ -13,7 +13,7 @@ struct Ch45Dial {
     int iHighest;                // 9 on a ten-position wheel, 11 on a twelve-position one
     const char* strPrefix;       // sprite of digit d: prefix + d
     std::array<int, 4> answer;   // the code; -1 for a dial that never opens
-    const char* strWheelPath = "num/";  // the zoom's digit sprite of wheel w: path + w
+    const char* strChild = "num/";  // path of wheel w's sprite in the zoom: this + w
 };
 
 // One press of a wheel ("1".."4"): plays "button", advances the digit (wrapping to 0 from the
