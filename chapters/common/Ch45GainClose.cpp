@@ -8,7 +8,9 @@
 
 namespace {
 
-eng::ObjRef childOf(const eng::ObjRef& obj, const char* strPath) { return obj ? obj->findChild(strPath) : eng::ObjRef{}; }
+eng::ObjRef childOf(const eng::ObjRef& obj, const char* strPath) {
+    return obj ? obj->findChild(strPath) : eng::ObjRef{};
+}
 
 void bindClose(const eng::ObjRef& button, const char* strMenu) {
     MyMethod::setBm(button, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{strMenu, "SoundOn"}, false);
