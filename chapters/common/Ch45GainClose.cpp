@@ -1,4 +1,4 @@
-// The close controls rewired after a gained item's zoom has been closed.
+// The close controls after a gained item's zoom, shared by the escape rooms of chapter 4.
 #include "chapters/common/Ch45GainClose.h"
 
 #include "core/MyDT.h"
@@ -8,12 +8,10 @@
 
 namespace {
 
-eng::ObjRef childOf(const eng::ObjRef& obj, const char* strPath) {
-    return obj ? obj->findChild(strPath) : eng::ObjRef{};
-}
+eng::ObjRef childOf(const eng::ObjRef& parent, const char* name) { return parent ? parent->findChild(name) : eng::ObjRef{}; }
 
-void bindClose(const eng::ObjRef& button, const char* strMenu) {
-    MyMethod::setBm(button, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{strMenu, "SoundOn"}, false);
+void bindClose(const eng::ObjRef& control, const char* menu) {
+    MyMethod::setBm(control, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{menu, "SoundOn"}, false);
 }
 
 }  // namespace

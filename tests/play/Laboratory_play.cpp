@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "stage/GameManager.h"
-#include "tests/play/EscapeRoomPlay.h"
+#include "tests/play/PrisonFloorStore.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ constexpr const char* kBottle =
     " search spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose";
 constexpr const char* kToShelf = " fileclose spot:changeView search";
 
-class LaboratoryPlay : public EscapeRoomPlay {
+class LaboratoryPlay : public PrisonFloorStore {
 protected:
     StagePlayer& enter(const std::string& gallery = "000000000", bool trueEnding = false) {
-        return enterRoom(26, gallery, trueEnding);
+        return enterRoom(26, gallery, trueEnding ? flags(31, 32) : flags(0, 32));
     }
     Stg4_26& room() { return *dynamic_cast<Stg4_26*>(player->driver().stage()); }
     GameManager& gm() { return *player->driver().game(); }
@@ -136,9 +136,7 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     EXPECT_TRUE(room().bTobiraOpen);
     EXPECT_FALSE(held("item55"));
     ASSERT_TRUE(p.play("wait:1 spot:2/tobira_Col talk:45 answer:Leave talk:27"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
-    EXPECT_EQ(prefs.getString("sNextChapter"), "4");
-    EXPECT_EQ(prefs.getString("sNextStg"), "27");
+    expectResult(26, 27);
     EXPECT_EQ(keys(), std::make_pair(0, 2));
 }
 
@@ -184,7 +182,7 @@ TEST_F(LaboratoryPlay, SecondCardOfferedOnlyAfterTheTrueEnding) {
     ASSERT_TRUE(p.play("spot:1/bg_kenkyu_openL_Col spot:1/bg_kenkyu_openL_Col"));
     EXPECT_FALSE(viewShown("1/bg_kenkyu_openL_Col/bg_kenkyu_openL/card_kusama2"));
     ASSERT_TRUE(p.play(std::string(kToShelf) + " pick:item55 spot:2/tobira_Col talk:26 answer:Leave talk:27"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
+    expectResult(26, 27);
     EXPECT_EQ(keys(), std::make_pair(0, 2));
 }
 

@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "chapters/chapter4/PrisonFloorRoom.h"
-#include "tests/play/EscapeRoomPlay.h"
+#include "tests/play/PrisonFloorStore.h"
 
 namespace {
 
-class PrisonFloorPlay : public EscapeRoomPlay {
+class PrisonFloorPlay : public PrisonFloorStore {
 protected:
     StagePlayer& enter(const std::string& gallery = "000000000") { return enterRoom(24, gallery); }
     Stg4_24& room() { return *dynamic_cast<Stg4_24*>(player->driver().stage()); }
+    // Taps of one wheel, "zoom:num/W" repeated.
+    static std::string turns(int w, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += " zoom:num/" + std::to_string(w);
+        return r;
+    }
 };
 
 // The office: the door, the cabinet dial (a wrong code, a dial left mid-code, then 1-8-3-9),
@@ -126,9 +132,7 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("spot:ereveter/btnPanel zoom:1/1 zoomback spot:ereveter/btnPanel"));
     EXPECT_EQ(room().strEreveterBtnStatus, "000000000000") << "leaving the panel clears it";
     ASSERT_TRUE(p.play("zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 talk:36"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
-    EXPECT_EQ(prefs.getString("sNextChapter"), "4");
-    EXPECT_EQ(prefs.getString("sNextStg"), "25");
+    expectResult(24, 25);
 }
 
 }  // namespace
