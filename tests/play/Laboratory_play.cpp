@@ -256,7 +256,7 @@ TEST_F(LaboratoryPlay, EarlierRoomsStandSolved) {
     EXPECT_FALSE(zoomShown("Mask/woodKey/key")) << "the wooden key was taken";
     EXPECT_FLOAT_EQ(room().goZmBg->findChild("Mask/woodKey")->localPosition.y, 22.8f);
     ASSERT_TRUE(p.play("zoomback spot:Zm_ono_Col"));
-    EXPECT_FALSE(zoomShown("negi1") || zoomShown("negi2") || zoomShown("ono")) << "the axe and its screws are gone";
+    EXPECT_FALSE(zoomShown("ono/negi1") || zoomShown("ono/negi2") || zoomShown("ono")) << "the axe and its screws are gone";
     ASSERT_TRUE(p.play("zoomback spot:Zm_sankakumokuba_daiyaru_Col zoom:sound3 zoomback spot:Zm_tikuonki_col"));
     EXPECT_TRUE(zoomShown("record2"));
     ASSERT_TRUE(p.play("zoomback spot:Zm_tejyou_Col zoom:Zm_tejyou talk:41"));
