@@ -3,6 +3,7 @@
 #include "chapters/chapter4/CountdownChoice.h"
 #include "chapters/chapter4/EndingStages.h"
 #include "chapters/chapter4/EscapeRooms.h"
+#include "chapters/chapter4/ExplorationHub.h"
 #include "chapters/chapter4/QuestionStages.h"
 #include "chapters/chapter4/RouteSwitchStages.h"
 #include "chapters/chapter4/SceneStages.h"
@@ -22,6 +23,7 @@ void registerChapter4Classes() {
     addStage<Stg4_6>();   // scene: the hall with the lights out
     addStage<Stg4_7>();   // topics: Yui at the shrine, three topics lead out
     addStage<Stg4_8>();   // topics: Emi at the flower stall, Yui's card
+    addStage<Stg4_9>();   // hub: eight views, three talkers, the falling books, the herb book, Sara's card
     addStage<Stg4_10>();  // scene: the archive, a year missing
     addStage<Stg4_11>();  // scene: the archive, the list of names
     addStage<Stg4_12>();  // question: who had the key
