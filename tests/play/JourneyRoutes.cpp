@@ -224,6 +224,7 @@ const std::map<StageId, std::string> kChapter5 = {
     {{5, 13}, "reply:The_doctor_asked_you"},
     {{5, 14}, "talk:1 pick:item22 figure idle items pick:item63 figure"},
     {{5, 15}, "talk:1 pick:item24 figure idle items pick:item62 figure"},
+    {{5, 23}, "talk:1 pick:item28 press:-150,180"},  // the letters shown to Mio in the battle
 };
 
 }  // namespace
