@@ -2,9 +2,9 @@
 #include "chapters/chapter4/PrisonFloorRoom.h"
 
 #include "chapters/common/Ch45Dial.h"
+#include "chapters/common/Ch45GainClose.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
-#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -307,7 +307,7 @@ void Stg4_24::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     } else if (item == "item43") {
         talk(27);
     }
-    rewireGainClose();
+    rewireGainClose(*this);
 }
 
 void Stg4_24::removeHeld(const std::string& strItem) {

@@ -175,20 +175,3 @@ void Ch45TopicStage::setBgCollider(const eng::Args& strArrAgs) {
         return;
     }
 }
-
-// ---- Gains --------------------------------------------------------------------------------
-
-void Ch45TopicStage::rewireGainClose() {
-    GameManager* gm = GC_GameManager.get();
-    if (!gm) return;
-    const eng::Args menu{bSearchMenuOpen ? "Search" : "File", "SoundOn"};
-    goTmp = gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bDestroyTalkNo) {
-        goTmp2 = gm->goFileMenu ? gm->goFileMenu->findChild("reset") : eng::ObjRef{};
-        MyMethod::setBm(goTmp2, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, menu, false);
-        bDestroyTalkNo = false;
-    } else if (bSearchMenuOpen || bFileMenuOpen) {
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, menu, false);
-    }
-    tmpNull();
-}

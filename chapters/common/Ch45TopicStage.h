@@ -85,9 +85,4 @@ protected:
     int heardCount(const std::string& strChara) const;
     // The first reaction for the character and the selection among the accepted or the other ones.
     const Ch45Reaction* reactionFor(const std::string& strChara, bool bAccepted) const;
-    // After the zoom of a gained item closes: the close control leads back to the Search or the
-    // File a talk interrupted. With bDestroyTalkNo (no talk follows the gain) the file's own
-    // close button is bound to it and the flag cleared; otherwise the item panel's "batu" is,
-    // while either menu is open.
-    void rewireGainClose();
 };
