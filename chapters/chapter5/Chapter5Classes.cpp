@@ -1,10 +1,12 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter5/CellStage.h"
 #include "chapters/chapter5/Epilogue.h"
 #include "chapters/chapter5/InterrogationStages.h"
 #include "chapters/chapter5/LabSearch.h"
 #include "chapters/chapter5/QuestionStages.h"
 #include "chapters/chapter5/SceneStages.h"
+#include "chapters/chapter5/SearchStages.h"
 #include "chapters/chapter5/TrueEnding.h"
 #include "chapters/common/StageRegistration.h"
 
@@ -21,11 +23,15 @@ void addStages() {
 void registerChapter5Classes() {
     eng::registerClass<Ch5SceneStage>();  // the shared body of the talk-only and bad-end stages
     eng::registerClass<Ch5RunStage>();    // the shared body of the interrogation run
+    eng::registerClass<Ch5SearchStage>(); // the shared body of the search stages 5 to 7
     addStages<Stg5_0,    // waking in the laboratory
               Stg5_1,    // which door: a question that leaves at once
               Stg5_2,    // bad end "10": a wrong turn
               Stg5_3,    // the doctor's note: a three-answer question
               Stg5_4,    // the laboratory search: handle lock, clock hands, the ground
+              Stg5_5,    // the mortuary: the door lock, the map and the stamped slip
+              Stg5_6,    // the watch room: the medicine for Sara
+              Stg5_7,    // the photograph
               Stg5_8,    // Sara keeps watch
               Stg5_9,    // interrogation 1: where Hana was
               Stg5_10,   // interrogation 2: who stood at the door
@@ -39,6 +45,7 @@ void registerChapter5Classes() {
               Stg5_18,   // the brass key taken
               Stg5_19,   // the noise upstairs
               Stg5_20,   // the cell block
+              Stg5_21,   // the cell: the box dial, the plate and the gun
               Stg5_22,   // the open cell
               Stg5_24,   // bad end "12": the doctor wins
               Stg5_25,   // the doctor falls

@@ -27,7 +27,7 @@ int dialDigit(const StgBase& stage, int iWheel) {
 
 void showDialDigit(StgBase& stage, const Ch45Dial& dial, int iWheel, int iDigit) {
     if (!stage.goZmBg) return;
-    eng::ObjRef num = stage.goZmBg->findChild("num/" + std::to_string(iWheel));
+    eng::ObjRef num = stage.goZmBg->findChild(dial.strChild + std::to_string(iWheel));
     if (auto* sprite = sceneops::comp<eng::Sprite>(num))
         sprite->spriteName = dial.strPrefix + std::to_string(std::clamp(iDigit, 0, dial.iHighest));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Digit dials and padlocks of chapters 4 and 5: a background zoom with one digit sprite per
-// wheel ("num/1".."num/4") and one button per wheel sending the stage's wheel handler the
+// wheel ("num/1".."num/4", or the dial's own child prefix) and one button per wheel sending the stage's wheel handler the
 // wheel's number. The digits and touched flags are the stage base's, shared by every dial of
 // a stage; a stage gives each dial as data and asks whether a press opened it.
 #include <array>
@@ -13,6 +13,7 @@ struct Ch45Dial {
     int iHighest;                // 9 on a ten-position wheel, 11 on a twelve-position one
     const char* strPrefix;       // sprite of digit d: prefix + d
     std::array<int, 4> answer;   // the code; -1 for a dial that never opens
+    const char* strChild = "num/";  // path of wheel w's sprite in the zoom: this + w
 };
 
 // One press of a wheel ("1".."4"): plays "button", advances the digit (wrapping to 0 from the

@@ -175,3 +175,4 @@ void Ch45TopicStage::setBgCollider(const eng::Args& strArrAgs) {
         return;
     }
 }
+

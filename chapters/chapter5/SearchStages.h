@@ -1,0 +1,84 @@
+#pragma once
+// Chapter 5's search stages after the laboratory: the mortuary behind a three-wheel door lock
+// (stage 5), the room where Sara keeps watch (stage 6) and the short stage that hands out the photograph (stage
+// 7). What they share is in Ch5SearchStage: the close button of a gained item's zoom sent
+// back to the panel the player came from, and the doctor's seal (item62) pieced together from
+// item61 and item9 by a player who did not make it in the laboratory.
+#include <span>
+#include <string>
+
+#include "chapters/common/Ch45TopicStage.h"
+
+class Ch5SearchStage : public Ch45TopicStage {
+    ENG_COMPONENT(Ch5SearchStage, Ch45TopicStage)
+protected:
+    // After a gained item's zoom is closed: with bDestroyTalkNo set (no talk follows) the
+    // file's close button, otherwise the zoom's own, leads back to the open Search or File
+    // panel; the scratch references are cleared.
+    void rewireGainedZoomClose();
+    // The combination on the item zoom: selected item61 with zoomed item9 (and the reverse
+    // pair when bBothWays). Closes the zoom, opens the talk, uses item61 up. True when it applied.
+    bool combineSeal(const std::string& strZoomed, bool bBothWays, int iTalk);
+    // The combination's talk has ended: item62 gained and the stage's stamp record saved.
+    void gainSeal(const char* strStamp);
+    void closeCard();  // the card's talk has ended: its pop-up goes
+};
+
+// The mortuary: the shelf, the body bags, the door's three-wheel lock (9-2-2), the logo, a
+// question at the open door, and a second gallery card.
+class Stg5_5 : public Ch5SearchStage {
+    ENG_COMPONENT(Stg5_5, Ch5SearchStage)
+public:
+    void setEndTalkOption(const eng::Args& strArrArg) override;
+    void setObjOpteBg13() override;
+    void setBgCollider(const eng::Args& strArrAgs) override;
+    void setItemGousei(const eng::Args& strArrArgs) override;
+    void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
+    void resetBgZmOpt() override;
+    void closeBgZoomOpt() override;
+    void ctrlGetCard(const eng::Args& strArrArgs) override;
+
+    void setDaiyaruNum(const eng::Args& strArrArgs);  // a wheel of the door lock: ["1".."3"]
+    eng::Routine scDaiyaruLockOpen();
+    eng::Routine scRadioLockOpen();  // the clock hands of item10, should a player hold it here
+
+protected:
+    Ch45Plan plan() const override;
+    void onTalkEnd(int iTalk) override;
+    std::span<const Ch45Answer> answers() const override;
+    std::span<const Ch45Talker> talkers() const override;
+    std::span<const Ch45Reaction> reactions() const override;
+
+private:
+    bool handOut(int iTalk);  // talks 2 and 4 hand out their item while it is not held yet
+};
+
+// The watch room: Sara, the walls, the medicine (item54) handed to her to go on, and a
+// second gallery card.
+class Stg5_6 : public Ch5SearchStage {
+    ENG_COMPONENT(Stg5_6, Ch5SearchStage)
+public:
+    void setSaveData() override;
+    void setStartBg() override;
+    void setBgCollider(const eng::Args& strArrAgs) override;
+    void setItemGousei(const eng::Args& strArrArgs) override;
+    void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
+    void ctrlGetCard(const eng::Args& strArrArgs) override;
+    void setItemInvestigate(const eng::Args& strArrArgs) { (void)strArrArgs; }  // bound by templates; nothing to do
+
+protected:
+    Ch45Plan plan() const override;
+    void onTalkEnd(int iTalk) override;
+};
+
+// Sara shows the photograph (item64) and the way on.
+class Stg5_7 : public Ch5SearchStage {
+    ENG_COMPONENT(Stg5_7, Ch5SearchStage)
+public:
+    void setObjOpteBg23() override;
+    void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
+
+protected:
+    Ch45Plan plan() const override;
+    void onTalkEnd(int iTalk) override;
+};
