@@ -564,6 +564,9 @@ public:
     void destroyZmItemTalk(const eng::Args& strArrArgs);  // closes the zoom of a gain: [item]
     void setAfterItemUse(const std::string& strName);   // used up: icon, entry and selection go
     void destroyItemUse(const std::string& strName);    // the same, selection kept
+    // A combination: both items used up (icons, entries, the open item zoom, the selection
+    // flags), the result gained with its zoom, the icons laid out again.
+    void combineItems(const std::string& strFirst, const std::string& strSecond, const std::string& strResult);
     bool* itemGetFlag(const std::string& strName);      // bItemNGet of a gain, else null
     void selectIcon(const std::string& strName);        // frame shown, selection set
     void openItemZoom(const std::string& strName);      // zoom, caption, "batu" to destroyZmItem

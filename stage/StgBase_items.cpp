@@ -380,6 +380,25 @@ void StgBase::destroyZmItemTalk(const eng::Args& strArrArgs) {
     destroyZmItemTalkOpt(strArrArgs);
 }
 
+void StgBase::combineItems(const std::string& strFirst, const std::string& strSecond, const std::string& strResult) {
+    sceneops::playSound("get");
+    for (const std::string& used : {strFirst, strSecond}) {
+        MyMethod::setDestroyObj(eng::world().findByName(used + "icon(Clone)", true));
+        std::erase(listStrItem, used);
+    }
+    if (ItemManager* im = GC_ItemManager.get()) {
+        MyMethod::setDestroyObj(im->goZmItem);
+        im->goZmItem.reset();
+    }
+    if (GameManager* gm = GC_GameManager.get()) {
+        gm->bZmItemSelect = false;
+        gm->bItemSelect = false;
+    }
+    ctrlGetItem(eng::Args{strResult});
+    MyMethod::setDestroyTag("ItemIcon");
+    setItemBox();
+}
+
 void StgBase::setAfterItemUse(const std::string& strName) {
     // Callers usually pass the selection itself, which is cleared here: keep the name first.
     const std::string name = strName;

@@ -251,23 +251,7 @@ void Stg1_6::setItemGousei(const eng::Args& strArrArgs) {
     const Pair* pair = nullptr;
     for (const Pair& p : kPairs)
         if ((selected == p.a && zoomed == p.b) || (selected == p.b && zoomed == p.a)) pair = &p;
-    if (!pair) return;
-    playSound("get");
-    for (const char* used : {pair->a, pair->b}) {
-        MyMethod::setDestroyObj(eng::world().findByName(std::string(used) + "icon(Clone)", true));
-        std::erase(listStrItem, std::string(used));
-    }
-    if (ItemManager* im = GC_ItemManager.get()) {
-        MyMethod::setDestroyObj(im->goZmItem);
-        im->goZmItem.reset();
-    }
-    if (GameManager* gm = GC_GameManager.get()) {
-        gm->bZmItemSelect = false;
-        gm->bItemSelect = false;
-    }
-    ctrlGetItem(eng::Args{pair->result});
-    MyMethod::setDestroyTag("ItemIcon");
-    setItemBox();
+    if (pair) combineItems(pair->a, pair->b, pair->result);
 }
 
 void Stg1_6::setZmItemTextOpt(const std::string& strTargetName, eng::ObjRef goTarget) {

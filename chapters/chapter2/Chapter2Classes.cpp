@@ -1,5 +1,6 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter2/FirstBuilding.h"
 #include "chapters/chapter2/InterrogationStages.h"
 #include "chapters/chapter2/QuestionStages.h"
 #include "chapters/chapter2/SearchStages.h"
@@ -12,6 +13,7 @@
 void registerChapter2Classes() {
     eng::registerClass<Ch23Stage>();  // the skeleton chapters 2 and 3 share
     addStage<Stg2_0>();   // Mio at the dormitory gate: topics, no opening talk
+    addStage<Stg2_1>();   // the first building at night: four views, seven items, three locks
     addStage<Stg2_2>();   // Mio in the dark room: topics, the third after the second
     addStage<Stg2_4>();   // questions in the dark room: three chained, one to the wrong stairs
     addStage<Stg2_5>();   // story: the dark room at night, to stage 7

@@ -3,9 +3,11 @@
 #include "chapters/chapter4/CountdownChoice.h"
 #include "chapters/chapter4/EndingStages.h"
 #include "chapters/chapter4/EscapeRooms.h"
+#include "chapters/chapter4/ExplorationHub.h"
 #include "chapters/chapter4/QuestionStages.h"
 #include "chapters/chapter4/RouteSwitchStages.h"
 #include "chapters/chapter4/SceneStages.h"
+#include "chapters/chapter4/TimedEscapeRoom.h"
 #include "chapters/chapter4/TopicStagesA.h"
 #include "chapters/chapter4/TopicStagesB.h"
 #include "chapters/common/StageRegistration.h"
@@ -21,6 +23,7 @@ void registerChapter4Classes() {
     addStage<Stg4_6>();   // scene: the hall with the lights out
     addStage<Stg4_7>();   // topics: Yui at the shrine, three topics lead out
     addStage<Stg4_8>();   // topics: Emi at the flower stall, Yui's card
+    addStage<Stg4_9>();   // hub: eight views, three talkers, the falling books, the herb book, Sara's card
     addStage<Stg4_10>();  // scene: the archive, a year missing
     addStage<Stg4_11>();  // scene: the archive, the list of names
     addStage<Stg4_12>();  // question: who had the key
@@ -40,6 +43,7 @@ void registerChapter4Classes() {
     addStage<Stg4_29>();  // route switch: the medicine decides 31 or the ending stage 30
     addStage<Stg4_30>();  // ending "07": the wrong medicine
     addStage<Stg4_31>();  // scene: an old film over the memory
+    addStage<Stg4_32>();  // timed escape: the cultivation room against a 250-second count, to 33 or 30
     addStage<Stg4_33>();  // scene: out into the white light
     addStage<Stg4_34>();  // countdown choice: five seconds to pick a door, to 35 or 36
     addStage<Stg4_35>();  // ending "08": buried by the quake

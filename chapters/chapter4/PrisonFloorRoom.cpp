@@ -2,9 +2,9 @@
 #include "chapters/chapter4/PrisonFloorRoom.h"
 
 #include "chapters/common/Ch45Dial.h"
+#include "chapters/common/Ch45GainClose.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
-#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -307,17 +307,7 @@ void Stg4_24::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     } else if (item == "item43") {
         talk(27);
     }
-    GameManager* gm = GC_GameManager.get();
-    const char* menu = bSearchMenuOpen ? "Search" : bFileMenuOpen ? "File" : nullptr;
-    if (gm && bDestroyTalkNo) {
-        MyMethod::setBm((gm->goFileMenu ? gm->goFileMenu->findChild("reset") : eng::ObjRef{}), "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager,
-                        eng::Args{bSearchMenuOpen ? "Search" : "File", "SoundOn"}, false);
-        bDestroyTalkNo = false;
-    } else if (gm && menu) {
-        MyMethod::setBm((gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{}), "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager,
-                        eng::Args{menu, "SoundOn"}, false);
-    }
-    tmpNull();
+    rewireGainClose(*this);
 }
 
 void Stg4_24::removeHeld(const std::string& strItem) {

@@ -1,10 +1,8 @@
 // The scene stages of chapter 4.
 #include "chapters/chapter4/SceneStages.h"
 
-#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
-#include "stage/GameManager.h"
 
 namespace {
 
@@ -92,12 +90,7 @@ void Stg4_2::onTalkEnd(int iTalk) {
 // The zoom's close button goes back to the menu the talk was opened from.
 void Stg4_2::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     if (strArrArgs[0] == "item32") talk(2);
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
+    rewireItemClose();
 }
 
 // ---- Stg4_3 -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "chapters/chapter5/CellStage.h"
 #include "chapters/chapter5/Epilogue.h"
 #include "chapters/chapter5/InterrogationStages.h"
+#include "chapters/chapter5/LabSearch.h"
 #include "chapters/chapter5/QuestionStages.h"
 #include "chapters/chapter5/SceneStages.h"
 #include "chapters/chapter5/SearchStages.h"
@@ -27,6 +28,7 @@ void registerChapter5Classes() {
               Stg5_1,    // which door: a question that leaves at once
               Stg5_2,    // bad end "10": a wrong turn
               Stg5_3,    // the doctor's note: a three-answer question
+              Stg5_4,    // the laboratory search: handle lock, clock hands, the ground
               Stg5_5,    // the mortuary: the door lock, the map and the stamped slip
               Stg5_6,    // the watch room: the medicine for Sara
               Stg5_7,    // the photograph

@@ -4,6 +4,7 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
@@ -211,6 +212,15 @@ void Ch45Stage::stopQuake() {
 
 void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
+}
+
+void Ch45Stage::rewireItemClose() {
+    GameManager* gm = GC_GameManager.get();
+    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
+    if (bSearchModeTalking)
+        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
+    else if (bFileModeTalking)
+        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
 }
 
 int Ch45Stage::prefInt(const std::string& strKey) {

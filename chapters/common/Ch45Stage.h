@@ -138,6 +138,8 @@ protected:
     void stopQuake();  // a running earthquake stopped: shaking, rumble and rubble
     static int prefInt(const std::string& strKey);  // the store's integer, 0 when absent
     void showChild(const std::string& strPath, bool bOn);  // a child of the current view
+    // The gained item's close button leads back to the menu a talk interrupted, if any.
+    void rewireItemClose();
 };
 
 // Defines the class tables of a stage class that adds no names of its own to them.

@@ -75,6 +75,9 @@ void Ch45TopicStage::setCharaTap(const eng::Args& strCharaNum) {
         bDestroyZmItemTalking = false;
         return;
     }
+    // The menu is already open (the character was tapped again, or the menu came back after
+    // a topic): a second one would hide the first where no close control reaches it.
+    if (goTalkMenu) return;
     sceneops::playSound("button");
     setBottomObj("Common/TalkMenu", goTalkMenu);
     if (gm) {
@@ -172,3 +175,4 @@ void Ch45TopicStage::setBgCollider(const eng::Args& strArrAgs) {
         return;
     }
 }
+

@@ -157,7 +157,9 @@ void checkViewParts(Check& c, const ch23::Plan& p, const Ch23Needs& needs) {
     for (const auto& part : needs.children) c.needChild(viewPath(part.view), part.child, "child");
     for (const auto& spot : needs.spots) {
         auto* b = c.child(viewPath(spot.view), spot.child) ? c.child(viewPath(spot.view), spot.child)->getComponent<BtnMng>() : nullptr;
-        if (!b || b->strFuncName != "setBgCollider" || b->strArrArg[0] != spot.child)
+        // A hotspot inside another sends its own name, the last part of its path.
+        const std::string name = spot.child.substr(spot.child.rfind('/') + 1);
+        if (!b || b->strFuncName != "setBgCollider" || b->strArrArg[0] != name)
             c.problem("hotspot " + spot.child + " of " + viewPath(spot.view) + " does not send setBgCollider with its name");
     }
     auto steps = [&](Do what, const std::string& arg) {

@@ -36,6 +36,7 @@ const std::vector<ScriptNeed> kScripts = {
     {17, 2, {{1, 16}}, "kanashi"}, {18, 2, {}, ""},         {19, 2, {}, "suiri2"},     {20, 2, {}, "suiri2"},
     {21, 9, {}, "kintyou"},     {22, 4, {{4, 13}}, "normal"}, {23, 5, {}, "tansaku2"}, {27, 2, {}, ""},
     {28, 3, {}, "kintyou"},     {29, 1, {{1, 25}}, "kanashi"}, {30, 5, {{5, 8}}, ""},  {31, 2, {}, "suiri2"},
+    {32, 11, {{9, 5}}, "kowai"},
     {33, 2, {{1, 14}}, "suiri2"}, {34, 1, {}, "kintyou"},    {35, 2, {{2, 14}}, "gogogo"}, {36, 7, {}, "gogogo"},
 };
 
@@ -52,6 +53,15 @@ const std::vector<TemplateNeed> kTemplates = {
     {"Bg/Bg07", {}},
     {"Bg/Bg09", {}},
     {"Bg/Bg12", {}},
+    {"Bg/Bg12", {"tap_Door", "tap_Ground", "tap_AirDuct", "bg_saibai_kyatatu1", "bg_saibai_kyatatu", "tap_KyatatuPos",
+                 "bg_saibai_memo815", "card_kongou2"}},
+    {"Still/Zm_saibaiDoor", {"lock_sun", "lock_sun_Shadow", "lock_moon", "lock_moon_Shadow", "btnLeft", "btnRight"}},
+    {"Still/Zm_saibaiGround", {"Ground1", "Ground2", "tap_ZmGround"}},
+    {"Still/Zm_saibaiAirDuct", {"Cover", "tap_ZmAirDuct/Screw", "tap_ZmAirDuct/Hole", "tap_ZmAirDuct/Hole/bg_ZmAirDuctHole"}},
+    {"Common/CountDownLabel", {"TextScale/No"}},
+    {"Card/card_kongou", {"number"}},
+    {"ZmItem/ZmItem_item72", {}},
+    {"icon/item72icon", {}},
     {"Bg/Bg16", {"sensouji", "tree"}},
     {"Bg/Bg17", {"card_tiyo1", "bg_hyoutan_rotensyou", "asakusajyuunikai", "bigtree", "ike"}},
     {"Bg/Bg21", {"ori", "box1", "kusama"}},
@@ -74,7 +84,7 @@ const std::vector<TemplateNeed> kTemplates = {
 
 const std::vector<const char*> kClips = {"kowai",  "huan",   "normal", "suiri2",      "kanashi", "kintyou",
                                          "tansaku2", "gogogo", "pikon1", "pikon2", "startbutton", "button",
-                                         "jinari"};
+                                         "jinari", "nezi", "nuno", "keyopen", "get", "zoom"};
 
 class Chapter4Resources : public eng::test::GameTest {};
 

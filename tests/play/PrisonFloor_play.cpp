@@ -7,36 +7,13 @@
 #include "chapters/chapter4/PrisonFloorRoom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "tests/play/StagePlayer.h"
-#include "tests/support/GameTest.h"
+#include "tests/play/PrisonFloorStore.h"
 
 namespace {
 
-std::string flags(int ones, int length) { return std::string(std::size_t(ones), '1') + std::string(std::size_t(length - ones), '0'); }
-
-class PrisonFloorPlay : public eng::test::GameTest {
+class PrisonFloorPlay : public PrisonFloorStore {
 protected:
-    StagePlayer& enter(const std::string& gallery = "000000000") {
-        prefs.setString("sStage1_Comp", flags(28, 28));
-        prefs.setString("sStage1_Lock_Open", flags(28, 28));
-        prefs.setString("sStage2_Comp", flags(35, 35));
-        prefs.setString("sStage2_Lock_Open", flags(35, 35));
-        prefs.setString("sStage3_Comp", flags(32, 32));
-        prefs.setString("sStage3_Lock_Open", flags(32, 32));
-        prefs.setString("sStage4_Comp", flags(24, 37));
-        prefs.setString("sStage4_Lock_Open", flags(25, 37));
-        prefs.setString("sStage5_Comp", flags(0, 32));
-        prefs.setString("sGalleryCard", gallery);
-        auto& w = startGame();
-        player = std::make_unique<StagePlayer>(w);
-        EXPECT_TRUE(player->enter(4, 24)) << "stage 4_24 did not start";
-        return *player;
-    }
-    bool held(const std::string& item) {
-        for (const std::string& s : room().listStrItem)
-            if (s == item) return true;
-        return false;
-    }
+    StagePlayer& enter(const std::string& gallery = "000000000") { return enterRoom(24, gallery); }
     Stg4_24& room() { return *dynamic_cast<Stg4_24*>(player->driver().stage()); }
     std::string wheel(int n) {
         eng::ObjRef o = room().goZmBg ? room().goZmBg->findChild("num/" + std::to_string(n)) : eng::ObjRef{};
@@ -49,7 +26,6 @@ protected:
         for (int i = 0; i < n; ++i) r += " zoom:num/" + std::to_string(w);
         return r;
     }
-    std::unique_ptr<StagePlayer> player;
 };
 
 // The office: the door, the cabinet dial (a wrong code, a dial left mid-code, then 1-8-3-9),
@@ -163,9 +139,7 @@ TEST_F(PrisonFloorPlay, WholeRoomSolvedByTapsToTheTortureRoom) {
     ASSERT_TRUE(p.play("spot:ereveter/btnPanel zoom:1/1 zoomback spot:ereveter/btnPanel"));
     EXPECT_EQ(room().strEreveterBtnStatus, "000000000000") << "leaving the panel clears it";
     ASSERT_TRUE(p.play("zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 talk:36"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
-    EXPECT_EQ(prefs.getString("sNextChapter"), "4");
-    EXPECT_EQ(prefs.getString("sNextStg"), "25");
+    expectResult(24, 25);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include "core/BtnMng.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiScan.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 
@@ -99,6 +103,87 @@ bool StagePlayer::tapWhenFree(const eng::ObjRef& obj) {
     return driver_.tap(obj);
 }
 
+// A help set opens a page at a time; its "Next" button turns the last page into closing it.
+bool StagePlayer::pageHelp() {
+    StgBase* stage = driver_.stage();
+    if (!driver_.runUntil([&] { return stage && stage->goHelp; }, 3)) return false;
+    for (int page = 0; page < 12 && stage->goHelp; ++page) {
+        eng::ObjRef next = stage->goHelp->findChild("Next");
+        if (!next || !driver_.tap(next)) return false;
+        driver_.runUntil([] { return false; }, 0.1);
+    }
+    return !stage->goHelp;
+}
+
+bool StagePlayer::tapOnward() {
+    StgBase* stage = driver_.stage();
+    GameManager* gm = driver_.game();
+    if (!stage || !gm) return false;
+    if (stage->goHelp) {
+        eng::ObjRef next = stage->goHelp->findChild("Next");
+        if (!next || !next->activeInHierarchy()) next = stage->goHelp->findChild("Close");
+        return next && driver_.tap(next);
+    }
+    if (gm->goItemBack && gm->goItemBack->activeInHierarchy()) {
+        eng::ObjRef close = gm->goItemBack->findChild("batu");
+        if (close && close->activeInHierarchy()) return driver_.tap(close);
+    }
+    if (stage->bTalkingFlg && gm->goTap && gm->goTap->activeInHierarchy()) return driver_.tap(gm->goTap);
+    return false;
+}
+
+bool StagePlayer::reply(const std::string& label) {
+    eng::ObjRef button;
+    for (double t = 0; t < 60; t += kFramesBetweenTaps / 60.0) {
+        if ((button = driver_.findButtonLabelled(label))) {
+            world_.runFrames(2);
+            consumed_ = rows().size();  // the talks that led to the question
+            return tapWhenFree(button);
+        }
+        tapOnward();
+        world_.runFrames(kFramesBetweenTaps - 1);
+    }
+    return false;
+}
+
+// The stage waits once no talk has run and nothing has been there to tap for 1.5 s.
+bool StagePlayer::idle() {
+    int quiet = 0;
+    for (double t = 0; t < 90; t += kFramesBetweenTaps / 60.0) {
+        quiet = tapOnward() ? 0 : quiet + 1;
+        eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
+        StgBase* stage = driver_.stage();
+        if ((blocker && blocker->activeInHierarchy()) || !stage || stage->bTalkingFlg) quiet = 0;
+        if (quiet * kFramesBetweenTaps >= 90) {
+            consumed_ = rows().size();
+            return true;
+        }
+        world_.runFrames(kFramesBetweenTaps - 1);
+    }
+    return false;
+}
+
+bool StagePlayer::reachable(const eng::ObjRef& obj) const {
+    auto* box = obj ? obj->getComponent<eng::BoxCollider>() : nullptr;
+    if (!box) return false;
+    const eng::ViewRect r = eng::colliderBox(*box);
+    const eng::Vec3 camera = eng::UiScan::collidersOf(world_).camera;
+    return eng::Input::hitTest(world_, {r.x - camera.x, r.y - camera.y}) == obj;
+}
+
+// The menu slides in for 0.5 s under the input blocker; a button still out of reach then lies
+// below the list's box, and the wheel over the list brings it up.
+bool StagePlayer::scrollTo(const eng::ObjRef& button) {
+    if (driver_.runUntil([&] { return reachable(button); }, 0.6)) return true;
+    GameManager* gm = driver_.game();
+    eng::ObjRef list = gm && gm->goMoveScrollBtn ? gm->goMoveScrollBtn->parent() : eng::ObjRef{};
+    auto* view = list ? list->getComponent<eng::ScrollView>() : nullptr;
+    eng::ViewRect box;
+    if (!view || !view->clipBox(box)) return false;
+    for (int notch = 0; notch < 30 && !reachable(button); ++notch) driver_.wheelAt({box.x, box.y}, -1);
+    return reachable(button);
+}
+
 // Chapters open one of two pointing panels; the one on screen is tapped.
 std::string StagePlayer::pointingPanel() const {
     for (const char* name : {"WrongModePoint1", "WrongModePoint2"}) {
@@ -126,13 +211,22 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
         }
         return false;
     }
-    if (kind == "file") return tapPath("GameUI/Footer/FileBtn") && driver_.runUntil([&] { return stage->bFileMenuOpen; }, 2);
+    if (kind == "file")
+        return stage->bFileMenuOpen ||
+               (tapPath("GameUI/Footer/FileBtn") && driver_.runUntil([&] { return stage->bFileMenuOpen; }, 2));
     if (kind == "fileclose") return tapPath("GameUI/FileMenu/reset");
     if (kind == "people") return tapPath("GameUI/FileMenu/fileBar/chara");
+    if (kind == "items") return tapPath("GameUI/FileMenu/fileBar/item");
     if (kind == "pick") return tapPath("GameUI/FileMenu/" + arg + "icon(Clone)");
     if (kind == "searching") return driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
-    if (kind == "search")
+    if (kind == "search") {
+        // The search menu may come back by itself after a talk: a player looks before tapping.
+        eng::ObjRef button = world_.at("GameUI/Footer/SearchBtn");
+        if (driver_.runUntil([&] { return stage->bSearchMenuOpen || (button && button->activeInHierarchy()); }, 1) &&
+            stage->bSearchMenuOpen)
+            return true;
         return tapPath("GameUI/Footer/SearchBtn") && driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 2);
+    }
     if (kind == "spot") {
         // A player waits for the search menu to come back before tapping the next spot.
         driver_.runUntil([&] { return stage->bSearchMenuOpen; }, 3);
@@ -176,8 +270,19 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
     {
         eng::ObjRef place;
         const auto offered = [&] { return (place = world_.findByName(arg + "(Clone)", false)) && place->activeInHierarchy(); };
-        return tapPath("GameUI/Footer/MoveBtn") && driver_.runUntil(offered, 2) && tapWhenFree(place);
+        // The fade of a walk just made still lies over the footer; a player waits for it.
+        const eng::ObjRef footerMove = gm->goMoveBtn;
+        return driver_.runUntil([&] { return reachable(footerMove); }, 5) && driver_.tap(footerMove) &&
+               driver_.runUntil(offered, 2) && scrollTo(place) && tapWhenFree(place);
     }
+    if (kind == "help") return pageHelp();
+    if (kind == "reply") {
+        std::string label = arg;
+        for (char& c : label)
+            if (c == '_') c = ' ';
+        return reply(label);
+    }
+    if (kind == "idle") return idle();
     if (kind == "wait") {
         world_.runFrames(int(std::stod(arg) * 60));
         return true;

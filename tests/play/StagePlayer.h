@@ -7,9 +7,9 @@
 //   figure      tap the standing character
 //   topic:K     tap button K of the open topic menu
 //   close       tap the topic menu's close control
-//   file        open the file from the footer; people: its people tab; fileclose: close it
+//   file        open the file from the footer (unless it is open); people, items: its tabs; fileclose: close it
 //   pick:NAME   tap the entry NAME ("item24", "char8") in the open file
-//   search      open the search menu from the footer; searching: wait until it is open
+//   search      open the search menu from the footer (unless it is open); searching: wait until it is open
 //   spot:PATH   tap the view's child at PATH (a hotspot)
 //   answer:TEXT tap the answer button labelled TEXT (underscores read as blanks)
 //   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons;
@@ -18,8 +18,13 @@
 //   zoomclose   close the open item zoom
 //   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
 //   izoom:ITEM/PATH  tap the child at PATH of the open zoom of ITEM ("item42/nezi")
-//   move:PLACE  open the move menu and tap the place's button ("tika6_soukansitumusitu")
+//   move:PLACE  open the move menu and tap the place's button ("tika6_soukansitumusitu"),
+//               scrolling the menu with the wheel first when the button lies below its box
 //   wait:S      let S seconds of game time pass
+//   help        page the open help panel through to its end
+//   reply:TEXT  tap through the running talks until the answer button TEXT shows, then tap it
+//   idle        tap through talks, help pages and gained items' zooms until the stage waits
+//               for the player
 //
 // Every tap goes through the input system (StageDriver), so a blocker stops it as it stops a
 // player. A step that cannot be done fails the test, naming the step and what was shown.
@@ -35,10 +40,16 @@ public:
     StageDriver& driver() { return driver_; }
     // Enters (chapter, stage) as the between-stages scene does.
     bool enter(int chapter, int stage) { return driver_.enter(chapter, stage); }
+    // A stage reached another way (through the relay, as a player reaches it): the trace's
+    // first `rowsBefore` talk rows belong to what came before.
+    void beginStage(std::size_t rowsBefore) { consumed_ = rowsBefore; }
     // Plays the steps in order; false (with a test failure) at the first that cannot be done.
     bool play(const std::string& route);
     // The talks whose first row showed, in order, since the stage was entered.
     std::vector<int> talksShown() const;
+    // One tap of what a player clears without choosing: a talk row, a help page, a gained
+    // item's zoom. False when there is nothing to tap.
+    bool tapOnward();
 
 private:
     bool step(const std::string& kind, const std::string& arg);
@@ -46,6 +57,11 @@ private:
     bool playToRow(int talk, int row);
     bool tapPath(const std::string& path);
     bool tapWhenFree(const eng::ObjRef& obj);
+    bool pageHelp();
+    bool reply(const std::string& label);
+    bool idle();
+    bool reachable(const eng::ObjRef& obj) const;  // a tap at its centre would hit it
+    bool scrollTo(const eng::ObjRef& button);       // the move menu scrolled until it is reachable
     std::string pointingPanel() const;
     struct Row {
         int talk, row;

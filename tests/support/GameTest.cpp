@@ -62,6 +62,12 @@ TestWorld& GameTest::makeWorld(const std::string& root) {
     return *world_;
 }
 
+void GameTest::endWorld() {
+    if (world_) world_->quit();
+    world_.reset();
+    resetPersistentInstancesForTests();
+}
+
 TestWorld& GameTest::world() {
     if (!world_) {
         ADD_FAILURE() << "no world: call makeWorld() first";

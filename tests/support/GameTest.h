@@ -49,6 +49,9 @@ protected:
     // Creates the test's world (one per test) over a resource root; the bundled pack unless
     // told otherwise. The world is current until the test ends.
     TestWorld& makeWorld(const std::string& root = resourceDir());
+    // Ends the world as the program ends (its quit pass first) and forgets the persistent
+    // instances, so that the next makeWorld() starts the game afresh, as a new run would.
+    void endWorld();
     // The world made by makeWorld (fails the test when there is none).
     TestWorld& world();
     // makeWorld() on the bundled pack, "PreTitle" loaded and `frames` frames run: the state

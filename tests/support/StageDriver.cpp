@@ -97,6 +97,11 @@ void StageDriver::tapAt(eng::Vec2 point) {
     world_.runFrames(1);
 }
 
+void StageDriver::wheelAt(eng::Vec2 point, float notches) {
+    input_.wheelVirtual(point, notches);
+    world_.runFrames(1);
+}
+
 bool StageDriver::waitForScene(const std::string& scene, double maxSeconds) {
     if (!runUntil([&] { return world_.activeScene() == scene; }, maxSeconds)) return false;
     world_.runFrames(1);  // the new scene's start pass

@@ -54,6 +54,9 @@ public:
     bool tap(const eng::ObjRef& obj);
     // Presses at a point in virtual interface pixels (centre origin, y up) and runs one frame.
     void tapAt(eng::Vec2 point);
+    // Turns the mouse wheel over a point (virtual pixels) by `notches` and runs one frame;
+    // negative notches scroll a list on toward its end.
+    void wheelAt(eng::Vec2 point, float notches);
     // In the between-stages scene: waits for the ticket confirmation's "Yes" and taps it; false
     // when it does not show within maxSeconds.
     bool acceptNextStage(double maxSeconds = 10);
@@ -63,8 +66,10 @@ public:
     // Every "talk ..." trace line so far, in order.
     std::vector<std::string> talkRows() const;
 
-private:
+    // The shown button whose label (its own or a child's) reads `label`, or none.
     eng::ObjRef findButtonLabelled(const std::string& label) const;
+
+private:
 
     eng::test::TestWorld& world_;
     eng::Input input_;

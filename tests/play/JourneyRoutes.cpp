@@ -1,0 +1,174 @@
+// What a player does on the main road, stage by stage, where tapping through the talks is not
+// enough: the answers that lead on, the people and items presented, the rooms solved, the
+// cards taken. Steps are StagePlayer's (tests/play/StagePlayer.h); after them the journey taps
+// through whatever talks, help pages and item zooms follow until the stage is left.
+#include <algorithm>
+
+#include "tests/play/Journey.h"
+
+namespace {
+
+// The side stories played after the epilogue (chapter 0 here): story 1 is talks only; in
+// story 10 three people are found by searching, the question answered and the key taken.
+const std::map<StageId, std::string> kSideStories = {
+    {{0, 10}, "talk:1 search spot:bg_hyoutan_rotensyou idle search spot:bg_hyoutan_tiyo idle search "
+              "spot:bg_hyoutan_sumire reply:The_last_one idle search spot:key"},
+};
+
+// Chapter 1: the dormitory, the painting room, the dining hall, the gourd pond and the
+// flower seller.
+const std::map<StageId, std::string> kChapter1 = {
+    {{1, 1}, "idle spot:1/card_tetsu1 idle search spot:1/bg_room_nihonto"},
+    {{1, 3}, "reply:Tell_the_teacher"},
+    {{1, 6}, "help figure answer:Ask_about_the_sword talk:1 answer:Ask_about_the_painting talk:2 close "
+             "file pick:item1 figure talk:3 fileclose idle "
+             "search spot:1/jyutan spot:1/jyutan/bg_ookawa1_memomigi talk:5 idle "
+             "fileclose spot:changeView search spot:2/kagi zoom:item3 idle "
+             "search pick:item1 spot:2/bg_ookawa2_memohidari idle "
+             "file pick:item3 pick:item3 pick:item2 izoom:item3/gousei idle "
+             "search spot:2/ookawa2_hidaritana idle "
+             "fileclose spot:changeView search spot:1/kaiga pick:item8 zoom:Mask/hokori idle "
+             "fileclose spot:1/card_naoya1 idle "
+             "search spot:1/kaiga zoom:Daiyaru/1 zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/2 "
+             "zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/2 zoom:Daiyaru/3 "
+             "zoom:Daiyaru/3 zoom:Daiyaru/4"},
+    {{1, 9}, "idle search spot:bg_syokudou_senpai1 idle search spot:bg_syokudou_senpai2"},
+    {{1, 17}, "reply:Go_into_town talk:5 talk:6 search spot:kusama"},
+    {{1, 18}, "idle search spot:bg_hyoutan_tiyo idle search spot:bg_hyoutan_tiyo idle search spot:bg_hyoutan_rotensyou"},
+    {{1, 19}, "reply:Yes,_every_word idle search spot:bg_hyoutan_rotensyou"},
+    {{1, 20}, "idle figure reply:Ask_about_the_Okawa_boy reply:Ask_about_the_lilies "
+              "reply:Ask_about_the_river"},
+    {{1, 21}, "reply:Running_to_someone"},
+    {{1, 23}, "reply:He_is_alive"},
+    {{1, 25}, "help reply:Someone_from_the_school talk:3 reply:To_frighten_us talk:4 reply:To_ask_for_help"},
+    {{1, 26}, "reply:His_grandfather_did"},
+};
+
+// Chapter 2: the dormitory gate, the school buildings, the pond, the archive and the
+// interrogation run, on its right answers so the gauge holds.
+const std::map<StageId, std::string> kChapter2 = {
+    {{2, 0}, "figure topic:1 talk:1 topic:2 talk:2 topic:3 talk:3 topic:4 talk:4"},
+    {{2, 2}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4"},
+    {{2, 4}, "talk:1 answer:Through_the_window talk:2 answer:The_caretaker talk:3 answer:To_the_archive talk:4"},
+    {{2, 8}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4 topic:4 talk:5"},
+    {{2, 11}, "talk:1 search spot:bg_hyoutan_man talk:2 spot:bg_hyoutan_rotensyou"},
+    {{2, 13}, "talk:1 spot:asakusajyuunikai talk:4 spot:bigtree talk:5 spot:ike talk:6 talk:2 zoomclose"},
+    {{2, 17}, "talk:1 search spot:bg_syokudou_senpai1 talk:2 spot:bg_syokudou_senpai2"},
+    {{2, 21}, "talk:1 talk:2 figure topic:1 talk:3 topic:2"},
+    {{2, 23}, "talk:1 answer:Daiki_Hoshino"},
+    {{2, 24}, "talk:1 pick:item24 figure"},
+    {{2, 25}, "talk:1 file pick:item24 figure talk:3 answer:You_went_up_to_the_room_that_night"},
+    {{2, 26}, "talk:1 pick:item22 figure talk:3 mark:True select"},
+    {{2, 27}, "talk:1 pick:item9 figure talk:3 answer:Someone_climbed_out_that_way"},
+    {{2, 28}, "talk:1 answer:You_were_at_home talk:2 pick:item24 figure talk:3 answer:You_were_in_the_archive"},
+    {{2, 29}, "talk:1 answer:He_was_there,_locked_in_the_store_room"},
+    {{2, 30}, "talk:1 pick:item22 figure"},
+};
+
+// Chapter 3: the festival, the gourd pond and the run of questions about the night.
+const std::map<StageId, std::string> kChapter3 = {
+    {{3, 3}, "talk:1 figure topic:3 talk:4 topic:2 talk:3 topic:1 talk:2 close file people pick:char20 figure"},
+    {{3, 4}, "talk:1 answer:She_was_at_the_festival"},
+    {{3, 7}, "figure topic:1 talk:1 topic:2"},
+    {{3, 8}, "talk:1 zoomclose"},
+    {{3, 12}, "figure topic:1 talk:1 topic:2 talk:2"},
+    {{3, 13}, "search spot:bg_hyoutan_rotensyou talk:1 wait:2.5 spot:bg_hyoutan_tiyo"},
+    {{3, 18}, "talk:1 answer:At_the_festival_hall talk:4 pick:item25 figure"},
+    {{3, 19}, "talk:1 people pick:char5 figure talk:3 people pick:char2 figure"},
+    {{3, 21}, "talk:1 answer:After_ten talk:5 pick:item28 figure"},
+    {{3, 22}, "talk:1 pick:item10 figure"},
+    {{3, 23}, "talk:1 answer:She_never_had_it talk:3 answer:It_was_whole"},
+    {{3, 24}, "talk:1 answer:She_hid_something_in_it talk:4 detail mark:img again detail detail mark:img/Trigger select"},
+};
+
+// Chapter 4: the dormitory by night, the pond, the hospital corridor and the prison floor,
+// with the letter agreed to and the right medicine, so the chapter leads on into chapter 5.
+const std::map<StageId, std::string> kChapter4 = {
+    {{4, 1}, "talk:1 pick:item24 figure"},
+    {{4, 4}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 answer:Open_it"},
+    {{4, 7}, "figure topic:1 talk:1 topic:3 talk:3 topic:2 talk:2"},
+    {{4, 8}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 talk:4 spot:card_tiyo1 idle search spot:bg_hyoutan_rotensyou"},
+    {{4, 12}, "talk:1 answer:The_doctor"},
+    {{4, 13}, "talk:1 figure topic:1 talk:2 topic:2 talk:3"},
+    {{4, 21}, "talk:1 answer:I_trust_you reply:I_agree"},
+    {{4, 23}, "talk:1 figure topic:2"},
+    // The prison floor: the office, both cells, the wall shelf, the flashlight, the
+    // projector's plates and the elevator's pattern.
+    {{4, 24},
+             "wait:3 move:tika6_soukansitumusitu talk:1 search pick:item34 spot:tobira/soukansitumae_tobira talk:2 wait:1 "
+             "spot:soukan_tana zoom:num/1 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/2 zoom:num/3 zoom:num/3 zoom:num/3 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 zoom:num/4 talk:10 wait:1 "
+             "spot:soukan_tana/bg_soukan_open/card_kongou1 talk:37 wait:1 "
+             "spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11 wait:1 "
+             "fileclose move:tika7_rougoku wait:3 search "
+             "spot:rouka/gorrel_left wait:2 spot:left/bg_gorrelnai_driver talk:12 wait:1 "
+             "pick:item1 spot:left/bg_gorrelnai_driver talk:13 zoomclose talk:14 wait:1 spot:back wait:2 "
+             "spot:rouka/Zm_kabenotana zoom:bg_gorrelrouka_zmtana_huta talk:15 wait:1 spot:rouka/Zm_kabenotana "
+             "pick:item37 zoom:negi1 zoom:negi2 zoom:negi3 "
+             "zoom:negi4 wait:1.5 zoom:bg_gorrelrouka_zmtana_huta "
+             "zoom:smailkey zoomclose talk:16 wait:1 zoomback "
+             "spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3 "
+             "spot:right/bgRightRow/gorrelnai_tukue talk:17 wait:1 "
+             "pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18 "
+             "zoomclose zoomclose talk:19 wait:1 "
+             "pick:item40 spot:right/512 talk:21 wait:1 "
+             "spot:right/bgRightRow/Zm_TanaLock zoom:num/1 zoom:num/1 zoom:num/1 zoom:num/1 zoom:num/1 zoom:num/2 zoom:num/3 zoom:num/3 talk:24 zoomclose talk:25 wait:1 "
+             "spot:back wait:2 "
+             "pick:item42 pick:item42 pick:item37 izoom:item42/nezi wait:1.5 izoom:item42/futa izoom:item42/denti "
+             "zoomclose talk:27 wait:1 "
+             "spot:rouka/Zm_eisyaki pick:item43 zoom:eisyaki_futa talk:28 wait:1 zoomback "
+             "spot:rouka/Zm_eisyaki pick:item39 zoom:plate1Col pick:item41 zoom:plate2Col zoomback "
+             "spot:rouka/Zm_kabe zoom:kabe talk:31 wait:1 zoomback "
+             "spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1 "
+             "pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1 "
+             "spot:ereveter/btnPanel zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 "},
+};
+
+// Chapter 5: the laboratory, the interrogation run told straight, the cell, the battle and
+// the way out to the true ending.
+const std::map<StageId, std::string> kChapter5 = {
+    {{5, 1}, "reply:The_humming_door"},
+    {{5, 3}, "reply:The_machine"},
+    {{5, 9}, "reply:You_were_in_the_laboratory reply:A_box_of_letters"},
+    {{5, 10}, "talk:1 people pick:char7 figure"},
+    {{5, 11}, "reply:To_return_the_letters"},
+    {{5, 12}, "talk:1 pick:item64 figure idle items pick:item65 figure"},
+    {{5, 13}, "reply:The_doctor_asked_you"},
+    {{5, 14}, "talk:1 pick:item22 figure idle items pick:item63 figure"},
+    {{5, 15}, "talk:1 pick:item24 figure idle items pick:item62 figure"},
+};
+
+}  // namespace
+
+const std::map<StageId, std::string>& journeyRoutes() {
+    static const std::map<StageId, std::string> routes = [] {
+        std::map<StageId, std::string> all;
+        for (const auto* chapter : {&kSideStories, &kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5}) all.insert(chapter->begin(), chapter->end());
+        return all;
+    }();
+    return routes;
+}
+
+const std::vector<StageId>& mainRoad() {
+    static const std::vector<StageId> road = [] {
+        // Each chapter's stages in order, less those off the main road: the bad endings and
+        // chapter 4's other way out of the building, and in chapter 5 the wrong door and the
+        // endings around the battle.
+        struct Chapter {
+            int number, stages;
+            std::vector<int> off;
+        };
+        const Chapter chapters[] = {
+            {1, 27, {}},
+            {2, 35, {6, 31, 32}},
+            {3, 32, {25}},
+            {4, 29, {22}},
+            {5, 32, {2, 16, 24, 25, 26, 27}},
+        };
+        std::vector<StageId> r;
+        for (const Chapter& c : chapters)
+            for (int s = 0; s < c.stages; ++s)
+                if (std::find(c.off.begin(), c.off.end(), s) == c.off.end()) r.push_back({c.number, s});
+        return r;
+    }();
+    return road;
+}
