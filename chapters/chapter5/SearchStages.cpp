@@ -8,8 +8,6 @@
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "stage/GameManager.h"
 #include "stage/SceneOps.h"
 #include "stage/ScriptCell.h"
@@ -116,7 +114,7 @@ void Stg5_5::setEndTalkOption(const eng::Args& strArrArg) {
 
 bool Stg5_5::handOut(int iTalk) {
     if (iTalk == 2 && !bItem63Get) {
-        if (eng::PrefStore* prefs = eng::platform().prefs) prefs->setInt("iItemGeted_63", 1);
+        if (PPManager* pp = PPManager::instance()) pp->saveAmazonAndKilnLocal("iItemGeted_63", 1);
         ctrlGetItem(eng::Args{"item63"});
         return true;
     }
