@@ -137,7 +137,7 @@ const BadEnd kBadEnds[] = {
     {"09", {4, 34}, "reply:The_right_door", ""},
     {"10", {5, 1}, "reply:The_garden_door", ""},
     {"11", {5, 9}, "reply:You_were_upstairs", ""},
-    {"12", {5, 23}, "", ""},
+    {"12", {5, 23}, "talk:1 pick:item66 press:-150,180", ""},  // the gun shown to Mio in the battle
     {"13", {5, 25}, "", ""},
 };
 
