@@ -63,7 +63,7 @@ void BM_SplitCsvGridForList(benchmark::State& state) {
 void BM_SplitCsvGrid(benchmark::State& state) {
     for (auto _ : state) {
         auto grid = MyCSV::SplitCsvGrid(script());
-        benchmark::DoNotOptimize(grid.data());
+        benchmark::DoNotOptimize(grid.size());
     }
     setBytes(state, "goal >= 800 MB/s");
 }
@@ -74,7 +74,7 @@ void BM_SplitCsvGridEveryBlock(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [number, block] : talks) {
             auto grid = MyCSV::SplitCsvGrid(block);
-            benchmark::DoNotOptimize(grid.data());
+            benchmark::DoNotOptimize(grid.size());
         }
     }
     setBytes(state);

@@ -32,6 +32,17 @@ inline std::size_t countCells(std::string_view line, char sep) {
     return n;
 }
 
+// Says once per table that a row has more cells than the first row (the extra are dropped).
+inline void reportWideRow(const char* reader, std::string_view firstRow, std::size_t width, std::size_t rowIndex,
+                          std::size_t cells) {
+    constexpr std::size_t kShown = 60;
+    std::string head(firstRow.substr(0, kShown));
+    if (firstRow.size() > kShown) head += "...";
+    eng::Log::write(std::string(reader) + ": row " + std::to_string(rowIndex) + " has " + std::to_string(cells) +
+                    " cells, more than the " + std::to_string(width) +
+                    " of the first row; the extra cells are dropped (table starting \"" + head + "\")");
+}
+
 // Builds the rows of a grid whose width was fixed by the first row, each cell made once from
 // its view into the text. Cells a short row does not reach are ""; cells past the width are
 // dropped, and the first such row of the table is reported once, so a broken table is
@@ -59,13 +70,7 @@ private:
     void reportWide(std::size_t rowIndex, std::size_t cells) {
         if (reported_) return;
         reported_ = true;
-        constexpr std::size_t kShown = 60;
-        std::string head(firstRow_.substr(0, kShown));
-        if (firstRow_.size() > kShown) head += "...";
-        eng::Log::write(std::string(reader_) + ": row " + std::to_string(rowIndex) + " has " +
-                        std::to_string(cells) + " cells, more than the " + std::to_string(width_) +
-                        " of the first row; the extra cells are dropped (table starting \"" +
-                        head + "\")");
+        reportWideRow(reader_, firstRow_, width_, rowIndex, cells);
     }
 
     const char* reader_;

@@ -1,6 +1,8 @@
 #include "core/MyCSV.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/CsvText.h"
@@ -10,8 +12,6 @@ namespace {
 char separatorOf(std::string_view row) {
     return row.find('\t') != std::string_view::npos ? '\t' : ',';
 }
-
-std::string asIs(std::string_view cell) { return std::string(cell); }
 
 struct Marker {
     std::size_t at = 0;
@@ -101,25 +101,78 @@ MyCSV::TalkList& MyCSV::SplitCsvGridForList(const std::string& csvText) {
     return dicTalkList;
 }
 
-MyCSV::Grid MyCSV::SplitCsvGrid(const std::string& csvText) {
-    const std::string_view text(csvText);
-    const std::string_view first = text.substr(0, text.find('\r'));
-    const std::size_t width = csvtext::countCells(first, separatorOf(first));
-    const auto rows = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    Grid grid;
-    grid.reserve(rows);
-    csvtext::RowFiller filler("MyCSV", first, width);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::size_t cr = text.find('\r', start);
-        const std::string_view piece = text.substr(start, cr - start);
-        // Only a row with a quote in it can hold a doubled quote to undo.
-        const bool quoted = piece.find('"') != std::string_view::npos;
-        grid.push_back(quoted ? filler.row(piece, separatorOf(piece), i, undoubleQuotes)
-                              : filler.row(piece, separatorOf(piece), i, asIs));
-        start = cr + 1;
+namespace {
+
+// Bytes equal to `c` in an 8-byte word: the high bit of each such byte is set, no other bit.
+inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t v = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return ~(((v & kLow7) + kLow7) | v | kLow7);
+}
+
+// Cuts a row at `sep`, eight bytes at a time, calling cell(view) for every cell; true when the
+// row holds a double quote anywhere.
+template <class F>
+bool cutRow(std::string_view row, char sep, F&& cell) {
+    const char* const base = row.data();
+    const std::size_t n = row.size();
+    std::size_t from = 0, i = 0;
+    bool quote = false;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, base + i, 8);
+        quote |= bytesEqual(word, '"') != 0;
+        for (std::uint64_t hits = bytesEqual(word, sep); hits; hits &= hits - 1) {
+            const std::size_t at = i + std::size_t(__builtin_ctzll(hits) >> 3);
+            cell(std::string_view(base + from, at - from));
+            from = at + 1;
+        }
     }
-    return grid;
+    for (; i < n; ++i) {
+        quote |= base[i] == '"';
+        if (base[i] == sep) {
+            cell(std::string_view(base + from, i - from));
+            from = i + 1;
+        }
+    }
+    cell(std::string_view(base + from, n - from));
+    return quote;
+}
+
+}  // namespace
+
+// One pass per row: its cells are cut where the separator is found and kept as views into the
+// grid's copy of the text; only a cell with a doubled quote gets a string of its own.
+MyCSV::Grid MyCSV::SplitCsvGrid(const std::string& csvText) {
+    const std::string_view input(csvText);
+    std::vector<std::size_t> ends;  // the carriage return of each row
+    for (const char* p = input.data(), *end = p + input.size();
+         (p = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)))) != nullptr; ++p)
+        ends.push_back(std::size_t(p - input.data()));
+    if (ends.empty()) return Grid();
+    const std::string_view firstRow = input.substr(0, ends[0]);
+    const std::size_t width = csvtext::countCells(firstRow, separatorOf(firstRow));
+    Grid::Builder grid(input.substr(0, ends.back() + 1), ends.size() * width);
+    const std::string_view text = grid.text();
+    bool reported = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const std::string_view row = text.substr(start, ends[i] - start);
+        const char sep = std::memchr(row.data(), '\t', row.size()) ? '\t' : ',';
+        std::size_t cells = 0;
+        const bool quoted = cutRow(row, sep, [&](std::string_view cell) {
+            if (cells++ < width) grid.cell(cell);
+        });
+        for (std::size_t c = cells; c < width; ++c) grid.cell({});
+        if (quoted) grid.undoubleRow(undoubleQuotes);
+        if (cells > width && !reported) {
+            reported = true;
+            csvtext::reportWideRow("MyCSV", text.substr(0, ends[0]), width, i, cells);
+        }
+        grid.endRow();
+        start = ends[i] + 1;
+    }
+    return grid.finish();
 }
 
 std::vector<std::string> MyCSV::SplitCsvLine(const std::string& line) {

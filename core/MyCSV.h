@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CsvGrid.h"
+
 class MyCSV {
 public:
     // [row][column]; every row is as wide as the first row, cells a shorter row lacks are "".
-    using Grid = std::vector<std::vector<std::string>>;
+    // Cells are views into the grid's own copy of the block (CsvGrid).
+    using Grid = CsvGrid;
     // Talk number -> the block's rows, each still ending with its carriage return.
     using TalkList = std::map<int, std::string>;
 

@@ -265,7 +265,7 @@ public:
     MyCSV::Grid talkRows(int iTalkNum) const;
     // The ten strings an end row hands on (the same layout serves the skip record): talk
     // number, music, fade, next talk, view, question, text, gauge change, evidence, effect.
-    static eng::Args endTalkRecord(int iTalkNum, const std::vector<std::string>& row);
+    static eng::Args endTalkRecord(int iTalkNum, const MyCSV::Grid::Row& row);
 
     // ---- Talk engine (StgBase_talk.cpp, StgBase_talkend.cpp, StgBase_backlog.cpp) -------
     // Shows row iTalkNo of talk iDicNo (every caller passes true for both flags). A talk or

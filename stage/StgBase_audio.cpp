@@ -25,10 +25,7 @@ void addOnce(std::vector<std::string>& list, const std::string& name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }
 
-const std::string& cell(const std::vector<std::string>& row, std::size_t i) {
-    static const std::string kNone;
-    return i < row.size() ? row[i] : kNone;
-}
+std::string cell(const MyCSV::Grid::Row& row, std::size_t i) { return i < row.size() ? std::string(row[i]) : std::string(); }
 
 // Registers the names and empties the list. Without the application object or the audio
 // player there is nothing to register with; the list is emptied all the same.
@@ -50,9 +47,9 @@ void StgBase::csvAllSplitText() {
     const int talks = static_cast<int>(dicTalkListStgBase->size());
     for (int talk = 1; talk <= talks; ++talk) {
         for (const auto& row : talkRows(talk)) {
-            const std::string& music = cell(row, 10);
+            const std::string music = cell(row, 10);
             if (!music.empty() && music != kSilence) addOnce(listSoundBGM, music);
-            const std::string& sound = cell(row, 6);
+            const std::string sound = cell(row, 6);
             if (!sound.empty()) addOnce(listSoundSE, sound);
         }
     }

@@ -30,7 +30,7 @@ eng::ObjRef middleLayer(GameManager* gm) { return gm ? gm->goMiddleObj : eng::Ob
 // Column 5 of the first row of talk 1; "" when the script has no such row.
 std::string firstEffectOf(const MyCSV::Grid& rows) {
     if (rows.empty() || rows[0].size() <= 5) return {};
-    return rows[0][5];
+    return std::string(rows[0][5]);
 }
 
 }  // namespace

@@ -135,8 +135,8 @@ MyCSV::Grid StgBase::talkRows(int iTalkNum) const {
     return it == dicTalkListStgBase->end() ? MyCSV::Grid{} : MyCSV::SplitCsvGrid(it->second);
 }
 
-eng::Args StgBase::endTalkRecord(int iTalkNum, const std::vector<std::string>& row) {
-    auto col = [&row](std::size_t i) { return i < row.size() ? row[i] : std::string(); };
+eng::Args StgBase::endTalkRecord(int iTalkNum, const MyCSV::Grid::Row& row) {
+    auto col = [&row](std::size_t i) { return i < row.size() ? std::string(row[i]) : std::string(); };
     return eng::Args{std::to_string(iTalkNum), col(10), col(13), col(14), col(15),
                      col(11), col(0), col(7), col(12), col(5)};
 }

@@ -24,7 +24,7 @@ namespace {
 
 std::string cell(const MyCSV::Grid& rows, int row, std::size_t col) {
     if (row < 0 || std::size_t(row) >= rows.size() || col >= rows[std::size_t(row)].size()) return {};
-    return rows[std::size_t(row)][col];
+    return std::string(rows[std::size_t(row)][col]);
 }
 
 std::string withLineBreaks(std::string text) {

@@ -63,7 +63,7 @@ std::string viewPath(int view) {
     return path;
 }
 
-std::string cell(const std::vector<std::string>& row, std::size_t i) { return i < row.size() ? row[i] : std::string(); }
+std::string cell(const MyCSV::Grid::Row& row, std::size_t i) { return i < row.size() ? std::string(row[i]) : std::string(); }
 
 // Row ends and widths, as the stage base checks a script before it plays it.
 std::string scriptShape(const std::string& text) {
@@ -117,7 +117,7 @@ std::vector<std::string> buttonsOf(const std::string& q, std::string& problem) {
     return b;
 }
 
-void checkQuestions(Check& c, const ch23::Plan& p, bool handler, int talk, const std::vector<std::string>& end) {
+void checkQuestions(Check& c, const ch23::Plan& p, bool handler, int talk, const MyCSV::Grid::Row& end) {
     const std::string q = cell(end, 11);
     if (q.empty()) return;
     const std::string where = "talk " + std::to_string(talk);
@@ -133,7 +133,7 @@ void checkQuestions(Check& c, const ch23::Plan& p, bool handler, int talk, const
 }
 
 void checkColumns(Check& c, const Ch23Needs& needs, const ch23::Plan& p, int talk,
-                  const std::vector<std::vector<std::string>>& grid) {
+                  const MyCSV::Grid& grid) {
     const std::string where = "talk " + std::to_string(talk);
     for (const auto& row : grid) {
         c.needAudio(cell(row, 10), where + " music");

@@ -112,7 +112,7 @@ TEST_F(Chapter5Resources, EveryScriptHoldsWhatItsStageOpens) {
         EXPECT_EQ(talk(script, 1)[0][10], n.strMusic) << "the stage's music, registered from talk 1 row 0";
         for (auto [t, min] : n.rows) EXPECT_GE(talk(script, t).size(), std::size_t(min)) << "rows of talk " << t;
         for (auto [t, count] : n.questions) {
-            const std::string q = talk(script, t).back()[11];
+            const std::string q(talk(script, t).back()[11]);
             EXPECT_TRUE(q.size() > 2 && q[0] == count && q[1] == '-') << "talk " << t << " asks " << q;
         }
         for (int t : n.evidence) {

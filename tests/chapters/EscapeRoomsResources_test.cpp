@@ -121,7 +121,7 @@ TEST_F(EscapeRoomsResources, LaboratoryScriptViewsAndZoomsHoldWhatTheRoomTouches
     for (int t : {19, 21, 22, 26, 38, 45}) {
         const MyCSV::Grid rows = stage.talkRows(t);
         ASSERT_FALSE(rows.empty());
-        const std::string& question = rows.back()[11];
+        const std::string question(rows.back()[11]);
         EXPECT_EQ(question.substr(0, 2), t == 21 || t == 22 ? "4-" : "2-") << "stage 4_26: talk " << t << " asks nothing";
     }
     EXPECT_NE(w.resources().readText("CSV/stg4_26")->find("\thuan\t"), std::string::npos)

@@ -81,7 +81,7 @@ TEST_F(LabSearchResources, ScriptHoldsEveryTalkTheQuestionAndTheWayOut) {
     // Topic captions: Mio's one, Daiki's two.
     for (int line : {35, 38, 39}) EXPECT_FALSE(play.stage()->strCharaTapTmpLoadText[line].empty()) << "charatap line " << line;
     for (int t : {12, 19}) {
-        const std::string q = talk(t).back()[11];
+        const std::string q(talk(t).back()[11]);
         EXPECT_EQ(q.rfind("2-", 0), 0u) << "talk " << t << " asks " << q;
     }
     // Talk 14 (the way down chosen) leads through 15 to the exit talk 16, which jumps nowhere.

@@ -94,8 +94,8 @@ TEST_F(ResourcePackTest, EverySideStoryScriptNamesOnlyWhatThePackHolds) {
         std::set<std::string> missing;
         for (const auto& [talk, block] : MyCSV::CSVLoadToList(*text)) {
             (void)talk;
-            for (const std::vector<std::string>& row : MyCSV::SplitCsvGrid(block)) {
-                auto cell = [&](std::size_t i) { return i < row.size() ? row[i] : std::string(); };
+            for (const MyCSV::Grid::Row& row : MyCSV::SplitCsvGrid(block)) {
+                auto cell = [&](std::size_t i) { return i < row.size() ? std::string(row[i]) : std::string(); };
                 const std::string music = cell(10), sound = cell(6), fade = cell(13), view = cell(15);
                 if (!music.empty() && music != "no" && !has("Audio/" + music, eng::ResourceKind::Audio))
                     missing.insert("music " + music);
