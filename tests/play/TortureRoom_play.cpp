@@ -252,6 +252,12 @@ TEST_F(TortureRoomPlay, GramophonePlaysTheRecordOnlyWhileItsZoomIsOpen) {
     EXPECT_EQ(talks().size(), talksBefore) << "nothing more to do with the record on";
     ASSERT_TRUE(p.play("zoomback"));
     EXPECT_FALSE(recordPlaying());
+    // Closing the search with the zoom open stops it as well.
+    ASSERT_TRUE(p.play("spot:Zm_tikuonki_col wait:1"));
+    EXPECT_TRUE(recordPlaying());
+    ASSERT_TRUE(p.play("fileclose wait:1"));
+    EXPECT_FALSE(room().goZmBg);
+    EXPECT_FALSE(recordPlaying());
 }
 
 // The drawer: locked without the key; after its first opening and one closing it toggles, and
@@ -298,7 +304,11 @@ INSTANTIATE_TEST_SUITE_P(Room, TortureRoomDrawer, ::testing::ValuesIn(kCardCases
 // Wrong items and early taps: each answered by its talk, nothing gained or lost.
 TEST_F(TortureRoomPlay, WrongItemsAndEarlyTapsAreAnsweredWithTalks) {
     StagePlayer& p = enter();
-    ASSERT_TRUE(p.play(kIntoTheRoom));
+    // Outside the search the room's hotspots do nothing.
+    ASSERT_TRUE(p.play("wait:3 talk:1 talk:2 wait:2 spot:bg_goumon_doll spot:Zm_ono_Col wait:1"));
+    EXPECT_EQ(talks().size(), 2u);
+    EXPECT_FALSE(room().goZmBg);
+    ASSERT_TRUE(p.play("search"));
     ASSERT_TRUE(p.play("spot:bg_goumon_doll talk:4 wait:1 spot:Zm_tejyou_Col zoom:Zm_tejyou talk:8 wait:1 zoomback"));
     // The wooden key before the levers: the zoom closes on talk 9, or 10 with the key ring.
     ASSERT_TRUE(p.play("spot:Zm_woodKey_Col zoom:Zm_woodKey talk:9 wait:1"));
@@ -306,6 +316,12 @@ TEST_F(TortureRoomPlay, WrongItemsAndEarlyTapsAreAnsweredWithTalks) {
     ASSERT_TRUE(p.play("spot:Zm_woodKey_Col pick:item1 zoom:Mask/woodKey/key talk:10 wait:1"));
     ASSERT_TRUE(p.play("spot:Zm_woodKey_Col zoom:Mask/woodKey/key talk:9 wait:1"));
     EXPECT_FALSE(room().bItem45Get);
+    // An item looked at over the wooden key's zoom hides that zoom until the item's closes.
+    ASSERT_TRUE(p.play("spot:Zm_woodKey_Col pick:item1 pick:item1"));
+    EXPECT_FALSE(room().goZmBg->activeSelf());
+    ASSERT_TRUE(p.play("zoomclose"));
+    EXPECT_TRUE(room().goZmBg->activeSelf());
+    ASSERT_TRUE(p.play("zoom:Zm_woodKey talk:9 wait:1"));
     // The axe: its talk, the screwdriver that does not fit, a screw that will not turn.
     ASSERT_TRUE(p.play("spot:Zm_ono_Col zoom:ono talk:20 wait:1 pick:item37 zoom:ono talk:21 wait:1"));
     ASSERT_TRUE(p.play("pick:item37 zoom:ono/negi1 talk:21 wait:1 pick:item1 zoom:ono/negi1 wait:1.5"));
