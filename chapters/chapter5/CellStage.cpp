@@ -21,6 +21,15 @@ constexpr const char* kSymbol = "bg_gorrelnai_zmironplate";  // + 0..11, the sym
 constexpr int kHighestSymbol = 11;
 constexpr int kAnswerLeft = 6, kAnswerCenter = 3, kAnswerRight = 5;
 
+// Hotspots that only play their talk; the bed and the bulb make no sound.
+struct TalkSpot {
+    const char* strName;
+    bool bSound;
+    int iTalk;
+};
+const TalkSpot kTalkSpots[] = {{"gorrelnai_tukue", true, 14}, {"bg_bed_Col", false, 11}, {"bg_denkyu_Col", false, 13},
+                               {"Zm_Wall", true, 5},           {"512", true, 12}};
+
 const Ch45Card kKusamaCard{"card_kusama", 6, "1", "right/bgRightRow/card_kusama1", false, 10};
 const Ch45Talker kSara[] = {{"04", &StgBase::strYamatoTalkStatus, {{{40, 15}, {41, 16}}}, 2}};
 const Ch45Reaction kShownToSara[] = {{"04", "", 17, Ch45Qa::Keep, false}};
@@ -85,11 +94,12 @@ void Stg5_21::setBgCollider(const eng::Args& strArrAgs) {
     } else if (name == "Zm_wall_Col") {
         playSound("zoom");
         setBgZm("Zm_Wall");
-    } else if (name == "bg_bed_Col" || name == "bg_denkyu_Col") {
-        talk(name == "bg_bed_Col" ? 11 : 13);
-    } else if (name == "gorrelnai_tukue" || name == "Zm_Wall" || name == "512") {
-        playSound("button");
-        talk(name == "gorrelnai_tukue" ? 14 : name == "Zm_Wall" ? 5 : 12);
+    } else {
+        for (const TalkSpot& spot : kTalkSpots) {
+            if (name != spot.strName) continue;
+            if (spot.bSound) playSound("button");
+            talk(spot.iTalk);
+        }
     }
 }
 

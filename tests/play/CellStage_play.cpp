@@ -45,6 +45,7 @@ protected:
 // Only the right cell's row shows; the corridor and the other sub-areas stay hidden.
 TEST_F(CellPlay, ViewShowsTheRightCellAlone) {
     enter(21);
+    expectOpening("tansaku2", true);
     for (const char* p : {"right/bgRightRow", "right/bgRightRow/Zm_wall", "right/512", "right/512/bg_gorrelnai_512", kBox,
                           "right/bgRightRow/card_kusama1"})
         EXPECT_TRUE(viewShows(p)) << p;

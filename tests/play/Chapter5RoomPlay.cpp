@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AppManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "stage/GameManager.h"
 #include "stage/StgBase.h"
 
 StagePlayer& Chapter5RoomPlay::enter(int iStage, const Store& store) {
@@ -65,4 +67,11 @@ std::string Chapter5RoomPlay::zoomName() {
     std::string name = stage().goZmBg->name();
     const auto clone = name.find("(Clone)");
     return clone == std::string::npos ? name : name.substr(0, clone);
+}
+
+void Chapter5RoomPlay::expectOpening(const char* strMusic, bool bHint) {
+    EXPECT_EQ(AppManager::instance()->strBGMName, strMusic);
+    GameManager* gm = player->driver().game();
+    ASSERT_TRUE(gm && gm->goHintBtn);
+    EXPECT_EQ(gm->goHintBtn->activeSelf(), bHint);
 }

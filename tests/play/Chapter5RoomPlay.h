@@ -30,6 +30,9 @@ protected:
     std::string zoomSprite(const std::string& strPath);  // sprite of the open zoom's child
     std::string zoomName();  // the open background zoom's template ("" when none)
     int talksShown() { return int(player->talksShown().size()); }
+    // The stage's music as it starts ("no": the music before fades and none follows) and
+    // whether it shows the hint button.
+    void expectOpening(const char* strMusic, bool bHint);
 
     std::unique_ptr<StagePlayer> player;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -57,12 +58,6 @@ Journey::Journey() : net_(dataDir / "cache", true) {
 
 Journey::~Journey() = default;
 
-void Journey::turnTheTimeServerOff() {
-    const auto file = dataDir / "no-time-server.json";
-    std::ofstream(file) << R"({"timeServer": ""})";
-    settings.merge(file, false);
-    timeServerOff_ = true;
-}
 
 void Journey::standAt(StageId id, int free) {
     static constexpr int kStages[6] = {0, 28, 35, 32, 37, 32};
@@ -152,7 +147,7 @@ void Journey::waitForTimeQuery() {
         world().step();
         std::this_thread::sleep_for(1ms);
     }
-    ASSERT_TRUE(!ntp->bThredEnd || timeServerOff_) << "the time server's answer was refused";
+    ASSERT_FALSE(ntp->bThredEnd) << "the time server's answer was refused";
     world().runFrames(2);  // the refill's redraw
 }
 
@@ -264,6 +259,25 @@ void Journey::handleChapterEnd(int chapter) {
     ASSERT_TRUE(driver->waitForScene("Title", 10));
     noteTitlePicture();
     titleToMyPage();
+    startFromStageList({chapter + 1, 0});
+}
+
+// The my page's stage list: the chapter, then the stage, then its ticket question. (Its start
+// button would offer the stage the player stands in: at the end of chapter 1, whose stages
+// are free, that is the chapter's last stage again.)
+void Journey::startFromStageList(StageId id) {
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/SelectStageBtn"); }, 5));
+    world().runSeconds(0.4);
+    ASSERT_TRUE(tapIfShown("MiddleObj/SelectStagePopup/SelectBtns/" + std::to_string(id.first)));
+    const std::string button = "MiddleObj/SelectStory_Stage" + std::to_string(id.first) +
+                               "Popup(Clone)/SelectBtns/Scroll View/col_Area/Btns/" + std::to_string(id.second);
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown(button); }, 5)) << "no button for " << name(id);
+    // The ticket question, or (when the between-stages scene already took the ticket) the offer
+    // to resume the stage paid for.
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown(kMyConfirm) || tapIfShown(kResumePop); }, 5))
+        << "no ticket question for " << name(id);
+    rowsAtEntry_ = driver->talkRows().size();
+    leave("MyPage");
 }
 
 void Journey::noteTitlePicture() {
@@ -327,7 +341,7 @@ bool Journey::relayToNextStage() {
                     waitForTimeQuery();
                     handleChapterEnd(nextChapter - 1);
                     if (::testing::Test::HasFatalFailure()) return false;
-                    continue;
+                    continue;  // on its way into the next chapter's title card
                 }
                 rowsAtEntry_ = driver->talkRows().size();
                 tapIfShown(kLoadConfirm + "Yes");
@@ -350,8 +364,6 @@ bool Journey::relayToNextStage() {
         }
         world().runFrames(6);
     }
-    for (const auto& o : world().allObjects(false)) if (o->parent() && o->parent()->name()=="MiddleObj") std::printf("middle: %s\n", o->name().c_str());
-    for (const auto& l : world().log.engine()) std::printf("%s\n", l.c_str());
     ADD_FAILURE() << "no stage after " << (played.empty() ? std::string("the start") : name(played.back()))
                   << "; the game stands in " << world().activeScene();
     return false;

@@ -45,8 +45,6 @@ protected:
     // The store of a player who has played the main road up to `id` and stands before it:
     // every stage before it cleared, it open and offered next, with `free` tickets.
     void standAt(StageId id, int free = 5);
-    // No time server (as a play file is run): the queries fail and change nothing.
-    void turnTheTimeServerOff();
     // The game started from an empty data folder (or the store standAt left), up to the title.
     void startAtTheTitle();
     // The program quits (its quit pass, the store saved and closed) and starts again on the
@@ -67,6 +65,8 @@ protected:
     void leave(const std::string& scene);
     // Records the title's picture (and checks it is the stored one).
     void noteTitlePicture();
+    // Starts the stage from the my page's stage list.
+    void startFromStageList(StageId id);
     // From the my page after the epilogue: the side-story index, a talk-only story and the
     // interactive one (which ends on the title).
     void playSideStories();
@@ -104,7 +104,6 @@ private:
     void handleChapterEnd(int chapter);
     int chapterEnded_ = 1;
     int runs_ = 0;
-    bool timeServerOff_ = false;
 
     std::unique_ptr<eng::SqlitePrefStore> store_;
     eng::SocketNetwork net_;

@@ -73,12 +73,35 @@ const std::map<StageId, std::string> kChapter2 = {
              times("zoom:Zm_radioImg/btn3", 6) + " talk:41 "
              "spot:KeyBox press:-150,220 talk:3 zoom:kagi" + times("zoom:1", 1) + times("zoom:2", 3) + times("zoom:3", 2)},
     {{2, 2}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4"},
+    // The second night in the building: the pillows, the drawers, the envelope and its seal,
+    // the key in the wax.
+    {{2, 3}, "talk:1 search spot:1/naoya_futon_mekuru spot:1/naoya_makura zoom:Zm_naoya_makura talk:9 zoomback "
+             "fileclose spot:changeView search "
+             "spot:2/mituru_futon_mekuru spot:2/mituru_futon/hasami zoomclose talk:18 "
+             "spot:2/Zm_hikidasiB zoom:matchBox zoomclose talk:17 "
+             "zoom:Zm_hikidasi_open zoom:Zm_hikidasi/fuutou zoomclose talk:12 "
+             "pick:item18 pick:item18 izoom:item18/matchbou zoomclose talk:20 "
+             "pick:item18 pick:item18 pick:item26 izoom:item18/gousei zoomclose talk:36 "
+             "pick:item21 pick:item21 izoom:item21/item talk:16 answer:Break_the_seal row:13.0 talk:13 zoomclose talk:14 "
+             "fileclose spot:changeView search "
+             "spot:1/naoya_makura pick:item19 zoom:Zm_naoya_makura zoom:cut/key zoomclose talk:10 zoomback "
+             "spot:1/Zm_hikidasiA zoom:Zm_hikidasi_open talk:8 pick:item20 zoom:Zm_hikidasi_open "
+             "zoom:Zm_hikidasi_open zoom:Zm_hikidasi/hankati zoomclose talk:19 zoomback "
+             "pick:item27 pick:item27 pick:item23 izoom:item27/gousei talk:37 zoomclose"},
     {{2, 4}, "talk:1 answer:Through_the_window talk:2 answer:The_caretaker talk:3 answer:To_the_archive talk:4"},
     {{2, 8}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4 topic:4 talk:5"},
     {{2, 11}, "talk:1 search spot:bg_hyoutan_man talk:2 spot:bg_hyoutan_rotensyou"},
     {{2, 13}, "talk:1 spot:asakusajyuunikai talk:4 spot:bigtree talk:5 spot:ike talk:6 talk:2 zoomclose"},
     {{2, 17}, "talk:1 search spot:bg_syokudou_senpai1 talk:2 spot:bg_syokudou_senpai2"},
     {{2, 21}, "talk:1 talk:2 figure topic:1 talk:3 topic:2"},
+    // The archive: the mirror's scrap laid on the guide, the question answered, the herb book's
+    // padlock at 5-1-2.
+    {{2, 22}, "talk:1 figure topic:2 talk:21 close "
+              "search spot:Zm_hondana zoom:kagamiCol talk:11 pick:item28 zoom:kagamiCol pick:item28 zoom:kagamiCol talk:11 "
+              "zoomback spot:Zm_hondana zoom:kagamiCol/kagami/kami zoomclose talk:19 "
+              "spot:Zm_riyouannai pick:item29 zoom:riyouannai talk:14 answer:Herb talk:6 "
+              "spot:Zm_yakusouzukan zoom:yakusouzukan talk:15 zoom:yakusouzukan talk:16 zoom:zukan_lock" +
+              times("zoom:1", 5) + times("zoom:2", 1) + times("zoom:3", 2) + " talk:17"},
     {{2, 23}, "talk:1 answer:Daiki_Hoshino"},
     {{2, 24}, "talk:1 pick:item24 figure"},
     {{2, 25}, "talk:1 file pick:item24 figure talk:3 answer:You_went_up_to_the_room_that_night"},
@@ -207,6 +230,8 @@ const std::map<StageId, std::string> kChapter5 = {
     {{5, 21}, "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 talk:3 "
               "spot:right/bgRightRow/bg_gorrelnai_box" + times("zoom:Btn/Left", 6) + times("zoom:Btn/Center", 3) +
               times("zoom:Btn/Right", 5) + " talk:6 zoomclose"},
+    // The battle: item28 shown to Nagi before the fifth blow.
+    {{5, 23}, "talk:1 wait:2 pick:item28 obj:ButtleNagi/Nagi"},
     {{5, 9}, "reply:You_were_in_the_laboratory reply:A_box_of_letters"},
     {{5, 10}, "talk:1 people pick:char7 figure"},
     {{5, 11}, "reply:To_return_the_letters"},

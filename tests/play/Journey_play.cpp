@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -191,53 +190,5 @@ TEST_P(JourneyBadEnd, ItsPanelThenTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, JourneyBadEnd, ::testing::ValuesIn(kBadEnds),
                          [](const ::testing::TestParamInfo<BadEnd>& i) { return std::string("Ending") + i.param.panel; });
-
-TEST_F(Journey, DevRecord) {
-    const char* out = std::getenv("JOURNEY_RECORD");
-    if (!out) GTEST_SKIP();
-    turnTheTimeServerOff();
-    std::vector<std::string> steps;
-    auto& w = makeWorld();
-    player = std::make_unique<StagePlayer>(w);
-    driver = &player->driver();
-    driver->recordTaps(&steps);
-    w.loadSceneNow("PreTitle");
-    ASSERT_TRUE(driver->waitForScene("Title", 20));
-    titleToMyPage();
-    playMainRoad(StageId{1, 2});
-    std::FILE* f = std::fopen(out, "w");
-    for (auto& st : steps) std::fprintf(f, "%s\n", st.c_str());
-    std::fclose(f);
-    std::printf("recorded %zu taps, end at %.2f\n", steps.size(), world().time());
-}
-
-TEST_F(Journey, DevFrom) {
-    const char* from = std::getenv("JOURNEY_FROM");
-    if (!from) GTEST_SKIP();
-    int c = 0, st = 0;
-    std::sscanf(from, "%d_%d", &c, &st);
-    standAt({c, st});
-    if (const char* extra = std::getenv("JOURNEY_SET")) {
-        std::string kv = extra;
-        store().setString(kv.substr(0, kv.find('=')), kv.substr(kv.find('=') + 1));
-        store().save();
-    }
-    startAtTheTitle();
-    titleToMyPage();
-    playMainRoad();
-    std::printf("%s\n", names(played).c_str());
-    std::size_t h = 0;
-    for (auto& l : world().log.trace()) h = h * 31 + std::hash<std::string>{}(l);
-    std::printf("trace %zu lines hash %zx\n", world().log.trace().size(), h);
-    if (world().activeScene() == "Title") {
-        titleToMyPage();
-        playSideStories();
-        titleToMyPage();
-        checkGallery();
-        std::printf("cards %s\n", galleryCards.c_str());
-    }
-    for (auto& n : notes) std::printf("note: %s\n", n.c_str());
-    for (auto& l : sceneLoads()) std::printf("%s\n", l.c_str());
-}
 
 }  // namespace

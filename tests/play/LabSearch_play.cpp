@@ -151,6 +151,9 @@ TEST_P(LabSearchLock, OpensOnThePressThatSetsBothHandles) {
     EXPECT_EQ(room().handles.iLeftHandleCorrectNo, 1);
     EXPECT_EQ(room().handles.iRightHandleCorrectNo, 9);
     EXPECT_TRUE(room().handles.bLeftHandleCorrect && room().handles.bRightHandleCorrect && room().handles.bAllHandleCorrect);
+    // The open angles, however the handles got there.
+    EXPECT_FLOAT_EQ(room().handles.fNowLeftHandlePos, -34);
+    EXPECT_FLOAT_EQ(room().handles.fNowRightHandlePos, 109);
     EXPECT_TRUE(viewShows("bg_saibai_memo815"));
     EXPECT_FALSE(viewShows("tap_Door"));
     ASSERT_TRUE(p.play("talk:21"));

@@ -210,15 +210,18 @@ TEST_F(Chapter5RoomPlay, WatchRoomGoesOnOnceSaraHasTheMedicine) {
 TEST_F(Chapter5RoomPlay, SearchStagesLeadOnWithWhatTheyStored) {
     prefs.setString("sStampBreak", "000");
     StagePlayer& p = enter(5);
+    expectOpening("huan", true);
     ASSERT_TRUE(p.play(std::string(kStart) + " spot:tana_Col talk:2 zoomclose talk:3 fileclose"));
     ASSERT_TRUE(p.play("file pick:item9 pick:item9 pick:item61 izoom:item9/gousei talk:17 zoomclose talk:18 fileclose"));
     ASSERT_TRUE(p.play(std::string("search") + kDoor + turns(1, 9) + turns(2, 2) + turns(3, 2) + " talk:8"));
     ASSERT_TRUE(p.play("answer:Go_up_the_stairs talk:10 talk:11 talk:12 talk:13"));
     ASSERT_TRUE(goOn(6));
+    expectOpening("no", true);
     for (const char* item : {"item62", "item63", "item65", "item54"}) EXPECT_TRUE(held(item)) << item;
     EXPECT_FALSE(held("item61")) << "the seal was made in stage 5";
     ASSERT_TRUE(p.play("wait:3 talk:1 search pick:item54 spot:Center/yamatoCol talk:5"));
     ASSERT_TRUE(goOn(7));
+    expectOpening("suiri2", false);
     EXPECT_FALSE(stage().bSerchInPossible) << "stage 7 offers no search";
     ASSERT_TRUE(p.play("wait:3 talk:1 talk:2"));
     ASSERT_TRUE(stage().goEffect) << "the floor shakes under a red flash";

@@ -250,6 +250,17 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
         driver_.tapAt({std::stof(arg.substr(0, comma)), std::stof(arg.substr(comma + 1))});
         return true;
     }
+    if (kind == "obj") {
+        // NAME/PATH: the child at PATH of the shown "NAME(Clone)" (a panel of the stage's own).
+        const auto slash = arg.find('/');
+        eng::ObjRef part;
+        const auto found = [&] {
+            eng::ObjRef o = world_.findByName(arg.substr(0, slash) + "(Clone)", false);
+            part = o && slash != std::string::npos ? o->findChild(arg.substr(slash + 1)) : o;
+            return part && part->activeInHierarchy();
+        };
+        return driver_.runUntil(found, 3) && driver_.tap(part);
+    }
     if (kind == "pressnear") {
         // ITEM/PATH,DX,DY: a press beside a part of an item's zoom (a hand's tip, not its hub).
         const auto c1 = arg.find(','), c2 = arg.rfind(',');
