@@ -1,9 +1,11 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter2/ArchiveRoom.h"
 #include "chapters/chapter2/FirstBuilding.h"
 #include "chapters/chapter2/InterrogationStages.h"
 #include "chapters/chapter2/QuestionStages.h"
 #include "chapters/chapter2/SearchStages.h"
+#include "chapters/chapter2/SecondBuilding.h"
 #include "chapters/chapter2/StoryStages.h"
 #include "chapters/chapter2/TopicStages.h"
 #include "chapters/common/Ch23Stage.h"
@@ -15,6 +17,7 @@ void registerChapter2Classes() {
     addStage<Stg2_0>();   // Mio at the dormitory gate: topics, no opening talk
     addStage<Stg2_1>();   // the first building at night: four views, seven items, three locks
     addStage<Stg2_2>();   // Mio in the dark room: topics, the third after the second
+    addStage<Stg2_3>();   // the second night in the building: pillow, drawers, envelope, the key in the wax
     addStage<Stg2_4>();   // questions in the dark room: three chained, one to the wrong stairs
     addStage<Stg2_5>();   // story: the dark room at night, to stage 7
     addStage<Stg2_6>();   // bad ending: the red veil, panel 02
@@ -33,6 +36,7 @@ void registerChapter2Classes() {
     addStage<Stg2_19>();  // story: the canteen after the seniors, to stage 20
     addStage<Stg2_20>();  // story: the dormitory room by day, to stage 21
     addStage<Stg2_21>();  // Mio on the library steps: two topics, then the archive
+    addStage<Stg2_22>();  // the archive: mirror, scrap on the guide, four-answer question, padlock
     addStage<Stg2_23>();  // question: who took the room lists
     addStage<Stg2_24>();  // run 1/7: the key presented to Daiki
     addStage<Stg2_25>();  // run 2/7: the key again, a question

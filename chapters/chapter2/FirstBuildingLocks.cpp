@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "chapters/chapter2/BuildingLocks.h"
 #include "chapters/chapter2/FirstBuilding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TweenRotation.h"
@@ -52,6 +53,42 @@ std::array<int, N> turnWheel(StgBase& s, const std::string& pressed, const std::
 
 }  // namespace
 
+namespace buildinglocks {
+
+bool turnDial(StgBase& s, const std::string& wheel) {
+    playSound("button");
+    const auto digits = turnWheel<3>(s, wheel, "num/", "bg_kanrinin_lock_");
+    return s.bDaiyaruOne && s.bDaiyaruTwo && s.bDaiyaruThree && digits == kDialCode;
+}
+
+bool turnRadio(StgBase& s, const std::string& knob) {
+    playSound("button");
+    const std::array<std::pair<float*, bool*>, 3> knobs = {{{&s.fDaiyaruRotateOne, &s.bDaiyaruOne},
+                                                           {&s.fDaiyaruRotateTwo, &s.bDaiyaruTwo},
+                                                           {&s.fDaiyaruRotateThree, &s.bDaiyaruThree}}};
+    for (std::size_t k = 0; k < knobs.size(); ++k) {
+        const std::string name = std::to_string(k + 1);
+        if (knob != name) continue;
+        auto [angle, turned] = knobs[k];
+        // Eight positions round the dial: -180 is written as 180.
+        *angle -= 45;
+        if (*angle == -180) *angle = 180;
+        setRotation(childwidgets::child(s.goZmBg, "Zm_radioImg/btn" + name), *angle);
+        *turned = true;
+    }
+    const std::array<float, 3> angles = {s.fDaiyaruRotateOne, s.fDaiyaruRotateTwo, s.fDaiyaruRotateThree};
+    return s.bDaiyaruOne && s.bDaiyaruTwo && s.bDaiyaruThree && angles == kRadioAngles;
+}
+
+// The fourth wheel's 0 needs no press: the third or the fourth mark serves.
+bool turnPadlock(StgBase& s, const std::string& wheel) {
+    playSound("button");
+    const auto digits = turnWheel<4>(s, wheel, "", "bg_kanrinin_nankinzyo");
+    return s.bDaiyaruOne && s.bDaiyaruTwo && (s.bDaiyaruThree || s.bDaiyaruFour) && digits == kPadlockCode;
+}
+
+}  // namespace buildinglocks
+
 // ---- Opening the zooms ---------------------------------------------------------------------
 
 void Stg2_1::openDialZoom() {
@@ -88,9 +125,7 @@ void Stg2_1::beginOpening() {
 // ---- The dial ------------------------------------------------------------------------------
 
 void Stg2_1::setDaiyaruNum(const eng::Args& strArrArgs) {
-    playSound("button");
-    const auto digits = turnWheel<3>(*this, strArrArgs[0], "num/", "bg_kanrinin_lock_");
-    if (bDaiyaruOne && bDaiyaruTwo && bDaiyaruThree && digits == kDialCode) {
+    if (buildinglocks::turnDial(*this, strArrArgs[0])) {
         startRoutine("scDaiyaruLockOpen");
         InitDaiyaruCounter();
     }
@@ -110,21 +145,7 @@ eng::Routine Stg2_1::scDaiyaruLockOpen() {
 // ---- The radio -----------------------------------------------------------------------------
 
 void Stg2_1::setRadioBtn(const eng::Args& strArrArgs) {
-    playSound("button");
-    const std::array<std::pair<float*, bool*>, 3> knobs = {
-        {{&fDaiyaruRotateOne, &bDaiyaruOne}, {&fDaiyaruRotateTwo, &bDaiyaruTwo}, {&fDaiyaruRotateThree, &bDaiyaruThree}}};
-    for (std::size_t k = 0; k < knobs.size(); ++k) {
-        const std::string knob = std::to_string(k + 1);
-        if (strArrArgs[0] != knob) continue;
-        auto [angle, turned] = knobs[k];
-        // Eight positions round the dial: -180 is written as 180.
-        *angle -= 45;
-        if (*angle == -180) *angle = 180;
-        setRotation(childwidgets::child(goZmBg, "Zm_radioImg/btn" + knob), *angle);
-        *turned = true;
-    }
-    const std::array<float, 3> angles = {fDaiyaruRotateOne, fDaiyaruRotateTwo, fDaiyaruRotateThree};
-    if (bDaiyaruOne && bDaiyaruTwo && bDaiyaruThree && angles == kRadioAngles) startRoutine("scRadioLockOpen");
+    if (buildinglocks::turnRadio(*this, strArrArgs[0])) startRoutine("scRadioLockOpen");
 }
 
 eng::Routine Stg2_1::scRadioLockOpen() {
@@ -148,10 +169,7 @@ void Stg2_1::setRedioTrueAfter() {
 // ---- The padlock ---------------------------------------------------------------------------
 
 void Stg2_1::setDaiyaru2Num(const eng::Args& strArrArgs) {
-    playSound("button");
-    const auto digits = turnWheel<4>(*this, strArrArgs[0], "", "bg_kanrinin_nankinzyo");
-    // The fourth wheel's 0 needs no press: the third or the fourth mark serves.
-    if (bDaiyaruOne && bDaiyaruTwo && (bDaiyaruThree || bDaiyaruFour) && digits == kPadlockCode) {
+    if (buildinglocks::turnPadlock(*this, strArrArgs[0])) {
         startRoutine("scDaiyaru2LockOpen");
         InitDaiyaruCounter();
     }

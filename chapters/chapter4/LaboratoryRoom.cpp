@@ -252,8 +252,6 @@ eng::Routine Stg4_26::scStartThrowToNgasi() {
 }
 
 eng::Routine Stg4_26::scRemoveEkitai() {
-    // The medicine is gone: a second tap on the sink must not pour it again.
-    strSelectItemName.clear();
     block(true);
     eng::ObjRef liquid = goBg ? goBg->findChild(kLiquid) : eng::ObjRef{};
     auto* fade = comp<eng::TweenAlpha>(liquid);
@@ -310,9 +308,10 @@ void Stg4_26::block(bool bOn) {
 void Stg4_26::ctrlLeverSetting() {
     if (!goZmBg) return;
     for (int lever = 1; lever <= 3; ++lever)
-        for (int pos = 1; pos <= 4; ++pos)
-            if (auto* c = comp<eng::BoxCollider>(goZmBg->findChild("lever" + std::to_string(lever) + "/" + std::to_string(pos))))
-                c->setEnabled(false);
+        for (int pos = 1; pos <= 4; ++pos) {
+            const std::string button = "lever" + std::to_string(lever) + "/" + std::to_string(pos);
+            if (auto* c = comp<eng::BoxCollider>(goZmBg->findChild(button))) c->setEnabled(false);
+        }
     const float heights[] = {0.0f, 126.0f, 84.0f};
     for (int lever = 1; lever <= 3; ++lever)
         if (eng::ObjRef handle = goZmBg->findChild("lever" + std::to_string(lever) + "/lever"))

@@ -195,7 +195,7 @@ bool Stg4_26::corridorSpot(const std::string& name) {
         openZoom(name == "Zm_tejyou_Col" ? "Zm_tejyou" : "Zm_sankakumokuba_daiyaru");
     } else if (name == "Zm_ono_Col") {
         openZoom("Zm_ono");
-        for (const char* p : {"negi1", "negi2", "ono"}) zoomChild(p, false);
+        for (const char* p : {"ono/negi1", "ono/negi2", "ono"}) zoomChild(p, false);
     } else if (name == "Zm_kabelever_Col") {
         openZoom("Zm_kabelever");
         ctrlLeverSetting();

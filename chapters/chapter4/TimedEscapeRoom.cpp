@@ -4,7 +4,6 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
-#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
@@ -250,11 +249,7 @@ void Stg4_32::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     } else if (item == "item72") {
         followUpTalk(6);
     }
-    GameManager* gm = GC_GameManager.get();
-    const char* menu = bSearchModeTalking ? "Search" : bFileModeTalking ? "File" : nullptr;
-    if (gm && menu)
-        MyMethod::setBm(gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{}, "closeFooterMenu",
-                        MyDT::EnumBtnTarget::SceneManager, eng::Args{menu, ""}, false);
+    rewireItemClose();
 }
 
 void Stg4_32::ctrlGetCard(const eng::Args& strArrArgs) {

@@ -1,6 +1,6 @@
 #pragma once
 // Stg4_32: the timed escape from the cultivation room (view 12). When the opening talk ends
-// Nagi stands in the room and a label counts down from 250 seconds. Meanwhile the room: the
+// Mio stands in the room and a label counts down from 250 seconds. Meanwhile the room: the
 // two-handle door lock, behind the opened door a stepladder to place under the air duct, the
 // duct's cover held by screws that item37 removes, and the hole behind it, whose talk leads
 // on to stage 33; the soft ground gives item58 after two strokes. At 0 talk 9 plays over

@@ -3,7 +3,6 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
-#include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -227,15 +226,7 @@ void Stg5_21::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
         bGunGeted = false;
         talk(7);
     }
-    rewireZoomClose();
-}
-
-// The zoom's close button goes back to the panel the talk was opened from.
-void Stg5_21::rewireZoomClose() {
-    GameManager* gm = GC_GameManager.get();
-    eng::ObjRef close = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    const char* panel = bSearchModeTalking ? "Search" : bFileModeTalking ? "File" : nullptr;
-    if (panel) MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{panel, ""}, false);
+    rewireItemClose();
 }
 
 void Stg5_21::ctrlGetCard(const eng::Args& strArrArgs) {

@@ -51,5 +51,4 @@ private:
     void setInitBoxDialNo();  // the open dial shows each wheel's symbol
     void setParamHandle();    // the open plate shows each ring at its last angle
     void turnRing(eng::ObjRef& goRing, eng::CompRef<eng::TweenRotation>& twr, float& fNowPos, float fStep);
-    void rewireZoomClose();
 };

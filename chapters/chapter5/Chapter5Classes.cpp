@@ -1,5 +1,6 @@
 #include "chapters/ChapterClasses.h"
 
+#include "chapters/chapter5/BattleStage.h"
 #include "chapters/chapter5/CellStage.h"
 #include "chapters/chapter5/Epilogue.h"
 #include "chapters/chapter5/InterrogationStages.h"
@@ -47,6 +48,7 @@ void registerChapter5Classes() {
               Stg5_20,   // the cell block
               Stg5_21,   // the cell: the box dial, the plate and the gun
               Stg5_22,   // the open cell
+              Stg5_23,   // the battle: the right thing to show before the fifth blow
               Stg5_24,   // bad end "12": the doctor wins
               Stg5_25,   // the doctor falls
               Stg5_26,   // the collapse

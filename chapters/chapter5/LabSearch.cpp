@@ -84,7 +84,7 @@ void Stg5_4::setObjOpteBg11() {
 void Stg5_4::setObjOpteBg12() {
     setCharaAllProcess("03", "");
     if (bItem59Get) showChild("bg_saibai_memo815", false);
-    if (!bAllHandleCorrect || bItem59Get)
+    if (!handles.bAllHandleCorrect || bItem59Get)
         showChild("tap_Door", true);
     else
         showChild("bg_saibai_memo815", true);
@@ -160,8 +160,9 @@ void Stg5_4::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     } else if (item == "item62") {
         talk(9);
     } else if (item == "item58") {
+        // Found once: the ground's zoom stays open with its spot gone.
         talk(20);
-        armPickUp(false);
+        if (goZmBg) show(goZmBg->findChild("tap_ZmGround"), false);
     }
     rewireGainClose(*this);
 }

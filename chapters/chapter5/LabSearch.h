@@ -8,11 +8,9 @@
 #include <span>
 #include <string>
 
+#include "chapters/common/Ch45Ground.h"
+#include "chapters/common/Ch45HandleLock.h"
 #include "chapters/common/Ch45TopicStage.h"
-
-namespace eng {
-class TweenRotation;
-}
 
 class Stg5_4 : public Ch45TopicStage {
     ENG_COMPONENT(Stg5_4, Ch45TopicStage)
@@ -38,15 +36,8 @@ public:
 
     bool bOkutobiraOpen = false;  // the back door opened with the key
     bool bKeyZoom = false;        // the key's zoom is on screen: hotspots wait
-    int iLeftHandleCorrectNo = 5;
-    int iRightHandleCorrectNo = 5;
-    bool bLeftHandleCorrect = false;
-    bool bRightHandleCorrect = false;
-    bool bAllHandleCorrect = false;
-    float fNowLeftHandlePos = -178;
-    float fNowRightHandlePos = -107;
-    float fRightRotateAdd = -36;  // one press, either handle
-    int iDigNo = 0;
+    Ch45HandleLock handles;       // the door's lock: counters, flags and angles of this visit
+    Ch45Ground ground;            // the soft ground: the strokes of this visit
 
 protected:
     Ch45Plan plan() const override;
@@ -58,23 +49,10 @@ protected:
     std::span<const Ch45Reaction> reactions() const override;
 
 private:
-    struct Handle {
-        const char* strName;  // "lock_sun" (left) or "lock_moon" (right); shadow: + "_Shadow"
-        float& fPos;
-        int& iCounter;
-        bool& bCorrect;
-        int iAnswer;
-    };
-    Handle handle(bool bLeft);
     void setMovePossible();
     void storeStamp(const std::string& strValue);
     void backDoor();
     void openDoorZoom();
     void openGroundZoom();
-    void setParamHandle();
-    void moveTween(const std::string& strSide);
-    void CorrectChk(const std::string& strSide);
-    void armPickUp(bool bArmed);  // the dig spot picks item58 up, or does nothing
-    eng::ObjRef zoomChild(const std::string& strPath) const;
     void removeHeld(const std::string& strItem);  // the entry, then the icons rebuilt
 };

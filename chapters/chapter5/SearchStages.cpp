@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "chapters/common/Ch45Dial.h"
-#include "core/MyDT.h"
+#include "chapters/common/Ch45GainClose.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "stage/GameManager.h"
 #include "stage/SceneOps.h"
 #include "stage/ScriptCell.h"
@@ -60,21 +58,6 @@ CH45_DEFINE_STAGE(Stg5_7)
 
 // ---- Shared body ---------------------------------------------------------------------------
 
-void Ch5SearchStage::rewireGainedZoomClose() {
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    const char* panel = bSearchMenuOpen ? "Search" : bFileMenuOpen ? "File" : nullptr;
-    if (bDestroyTalkNo) {
-        goTmp2 = gm && gm->goFileMenu ? gm->goFileMenu->findChild("reset") : eng::ObjRef{};
-        MyMethod::setBm(goTmp2, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager,
-                        eng::Args{bSearchMenuOpen ? "Search" : "File", "SoundOn"}, false);
-        bDestroyTalkNo = false;
-    } else if (panel) {
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{panel, "SoundOn"}, false);
-    }
-    tmpNull();
-}
-
 bool Ch5SearchStage::combineSeal(const std::string& strZoomed, bool bBothWays, int iTalk) {
     const bool bForward = strSelectItemName == "item61" && strZoomed == "item9";
     const bool bReverse = bBothWays && strSelectItemName == "item9" && strZoomed == "item61";
@@ -116,7 +99,7 @@ void Stg5_5::setEndTalkOption(const eng::Args& strArrArg) {
 
 bool Stg5_5::handOut(int iTalk) {
     if (iTalk == 2 && !bItem63Get) {
-        if (eng::PrefStore* prefs = eng::platform().prefs) prefs->setInt("iItemGeted_63", 1);
+        if (PPManager* pp = PPManager::instance()) pp->saveAmazonAndKilnLocal("iItemGeted_63", 1);
         ctrlGetItem(eng::Args{"item63"});
         return true;
     }
@@ -195,7 +178,7 @@ void Stg5_5::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     if (item == "item62") talk(18);
     if (item == "item63") talk(3);
     if (item == "item65") talk(5);
-    rewireGainedZoomClose();
+    rewireGainClose(*this);
 }
 
 void Stg5_5::ctrlGetCard(const eng::Args& strArrArgs) {
@@ -247,7 +230,7 @@ void Stg5_6::setItemGousei(const eng::Args& strArrArgs) { combineSeal(strArrArgs
 
 void Stg5_6::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     if (strArrArgs[0] == "item62") talk(8);
-    rewireGainedZoomClose();
+    rewireGainClose(*this);
 }
 
 void Stg5_6::ctrlGetCard(const eng::Args& strArrArgs) {
@@ -268,5 +251,5 @@ void Stg5_7::onTalkEnd(int iTalk) {
 
 void Stg5_7::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     if (strArrArgs[0] == "item64") talk(5);
-    rewireGainedZoomClose();
+    rewireGainClose(*this);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Chapter 5's search stages after the laboratory: the mortuary behind a three-wheel door lock
 // (stage 5), the room where Sara keeps watch (stage 6) and the short stage that hands out the photograph (stage
-// 7). What they share is in Ch5SearchStage: the close button of a gained item's zoom sent
-// back to the panel the player came from, and the doctor's seal (item62) pieced together from
-// item61 and item9 by a player who did not make it in the laboratory.
+// 7). What they share is in Ch5SearchStage: the doctor's seal (item62) pieced together from
+// item61 and item9 by a player who did not make it in the laboratory, and the card pop-up
+// closed. After a gained item's zoom each leads back to the panel the player came from
+// (rewireGainClose).
 #include <span>
 #include <string>
 
@@ -12,10 +13,6 @@
 class Ch5SearchStage : public Ch45TopicStage {
     ENG_COMPONENT(Ch5SearchStage, Ch45TopicStage)
 protected:
-    // After a gained item's zoom is closed: with bDestroyTalkNo set (no talk follows) the
-    // file's close button, otherwise the zoom's own, leads back to the open Search or File
-    // panel; the scratch references are cleared.
-    void rewireGainedZoomClose();
     // The combination on the item zoom: selected item61 with zoomed item9 (and the reverse
     // pair when bBothWays). Closes the zoom, opens the talk, uses item61 up. True when it applied.
     bool combineSeal(const std::string& strZoomed, bool bBothWays, int iTalk);

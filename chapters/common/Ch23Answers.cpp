@@ -50,6 +50,7 @@ eng::Routine Ch23Stage::setQuestionAns(eng::Args strArrArgs) {
             startRoutineWith("scGoToEnding", plan().chapter, a->ending);
         else if (a->talk > 0)
             openTalk(a->talk);
+        answerTaken(answer);
     }
     bAnswered = true;
     strQuestionText.clear();

@@ -65,6 +65,7 @@ enum class Do {
     Point,         // the pointing panel opens (file kept shut, sound "get")
     HideFigure,    // the standing figure (GameManager.goFullBody) is hidden
     PauseThenTalk, // two seconds under the input blocker, then talk `arg` opens
+    DropCard,      // the gallery card shown by the pick-up (goCardItem) goes
 };
 
 struct TalkStep {

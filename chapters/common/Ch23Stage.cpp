@@ -216,6 +216,10 @@ void Ch23Stage::runStep(Do what, const std::string& arg, const std::string& ende
     case Do::PauseThenTalk:
         if (auto talk = scriptcell::integer(arg)) startRoutine("scPauseThenTalk", *talk);
         break;
+    case Do::DropCard:
+        eng::world().destroy(goCardItem);
+        goCardItem.reset();
+        break;
     case Do::HideFigure:
         if (GameManager* gm = GC_GameManager.get()) show(gm->goFullBody, false);
         break;

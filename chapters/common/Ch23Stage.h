@@ -117,6 +117,8 @@ protected:
         return true;
     }
     virtual void topicChosen(int k) { (void)k; }
+    // An answer of the table was taken (after its talk opened): the class's own steps.
+    virtual void answerTaken(const std::string& n) { (void)n; }
 
     template <class T>
     static void describeAnswers(eng::ClassBuilder<T>& b) {

@@ -214,6 +214,28 @@ void checkPanels(Check& c, eng::World& w, const ch23::Plan& p) {
         if (e.route == ch23::Route::Panel) c.needJson("Common/Ending", "ending panel " + e.panel);
 }
 
+void checkParts(Check& c, const Ch23Needs& needs) {
+    for (const Ch23Part& part : needs.parts) {
+        eng::ObjRef o = c.child(part.tmpl, part.child);
+        if (!o) {
+            if (c.has(part.tmpl, eng::ResourceKind::Json))
+                c.problem("part: " + part.tmpl + " has no child " + part.child);
+            else
+                c.needJson(part.tmpl, "part");
+            continue;
+        }
+        if (part.sends.empty()) continue;
+        auto* b = o->getComponent<BtnMng>();
+        bool same = b && b->strFuncName == part.sends && b->strArrArg.size() >= part.args.size();
+        for (std::size_t i = 0; same && i < part.args.size(); ++i) same = b->strArrArg[i] == part.args[i];
+        if (!same) c.problem("button " + part.child + " of " + part.tmpl + " does not send " + part.sends);
+    }
+    for (const std::string& item : needs.items) {
+        c.needJson("ZmItem/ZmItem_" + item, "item gained");
+        c.needJson("icon/" + item + "icon", "item gained");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& needs) {
@@ -263,5 +285,6 @@ std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& need
     checkViewParts(c, p, needs);
     checkPanels(c, world, p);
     for (const auto& t : needs.templates) c.needJson(t, "template");
+    checkParts(c, needs);
     return c.take();
 }

@@ -11,12 +11,23 @@
 #include "chapters/common/Ch23Plan.h"
 #include "engine/scene/World.h"
 
+// A child of a template (a view, zoom or item zoom) the class's code touches by path, and, for
+// a button, the message it must send with its arguments.
+struct Ch23Part {
+    std::string tmpl;   // "Still/Zm_hondana"
+    std::string child;  // "kagamiCol/kagami"
+    std::string sends = {};                // "" any object; else the BtnMng's message
+    std::vector<std::string> args = {};    // its first arguments
+};
+
 struct Ch23Needs {
     std::string cls;                       // "Stg2_11"
     std::vector<int> talks = {};           // talks the class's own code opens
     std::vector<ch23::ViewPart> children = {};  // view children its own code touches
     std::vector<ch23::ViewPart> spots = {};     // hotspots its setBgCollider answers
     std::vector<std::string> templates = {};    // templates its own code places
+    std::vector<Ch23Part> parts = {};           // template children its own code touches
+    std::vector<std::string> items = {};        // items its own code gains: zoom and icon
     bool gaugeChanges = false;             // its script may change the gauge
 };
 

@@ -10,6 +10,7 @@
 #include "core/MyCSV.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "core/BtnMng.h"
@@ -49,6 +50,7 @@ const std::vector<Need>& needs() {
         {19, 1, "kowai", {}, {}, {}},
         {20, 5, "kowai", {}, {}, {}},
         {22, 1, "", {}, {}, {}},
+        {23, 3, "kintyou", {}, {}, {}},
         {24, 1, "", {{1, 22}}, {}, {}},
         {25, 7, "", {}, {}, {}},
         {26, 3, "gogogo", {{1, 11}}, {}, {}},
@@ -200,6 +202,34 @@ TEST_F(Chapter5Resources, TemplatesAndViewsTheClassesTouchExist) {
     for (const char* c : {"ori", "tyoku", "box1", "box2"}) expectChild(make("Bg/Bg21"), c, "Bg21");
     expectChild(make("Bg/Bg23"), "yamato", "Bg23");
     for (const char* v : {"Bg/Bg04", "Bg/Bg11", "Bg/Bg12", "Bg/Bg50", "Bg/Bg52"}) make(v);
+}
+
+// The battle: Mio and Hana tappable in its template, the two overlays, the blows' effects,
+// the items that end it and its sounds.
+TEST_F(Chapter5Resources, TheBattleHasItsFiguresOverlaysEffectsAndSounds) {
+    eng::ObjRef battle = make("Common/ButtleNagi");
+    for (auto [child, chara] : {std::pair{"Nagi", "02"}, std::pair{"Hasimoto", "08"}}) {
+        eng::ObjRef figure = battle ? battle->findChild(child) : eng::ObjRef{};
+        expectComp<eng::BoxCollider>(figure, std::string("ButtleNagi/") + child + " has no tap area");
+        if (auto* b = expectComp<BtnMng>(figure, std::string("ButtleNagi/") + child + " is no button")) {
+            EXPECT_EQ(b->strFuncName, "setCharaTap");
+            EXPECT_EQ(b->strArrArg, (eng::Args{chara, ""}));
+        }
+    }
+    for (const char* overlay : {"Common/RedFadeOut", "Common/WhiteFadeOut_S"}) {
+        eng::ObjRef o = make(overlay);
+        expectComp<eng::Sprite>(o, std::string(overlay) + " has no sprite");
+        expectComp<eng::TweenAlpha>(o, std::string(overlay) + " has no alpha tween");
+    }
+    for (const char* effect : {"Common/Slash1", "Common/Slash2"}) make(effect);
+    for (int n = 1; n <= 5; ++n) make("Common/Blood" + std::to_string(n));
+    for (const char* item : {"item28", "item66"}) {
+        make(std::string("ZmItem/ZmItem_") + item);
+        make(std::string("icon/") + item + "icon");
+    }
+    for (const char* clip : {"kintyou", "battle", "happou", "damage"})
+        EXPECT_TRUE(pack().resources().resolve(std::string("Audio/") + clip, eng::ResourceKind::Audio))
+            << "no clip Audio/" << clip;
 }
 
 TEST_F(Chapter5Resources, EveryClipTheStagesPlayExists) {

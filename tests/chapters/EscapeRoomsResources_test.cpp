@@ -96,7 +96,7 @@ const std::vector<TemplateNeed> kLaboratoryTemplates = {
     {"Still/Zm_kabe", {"kabe", "kabe1", "kabe2", "kabe3"}},
     {"Still/Zm_tejyou", {"Zm_tejyou"}},
     {"Still/Zm_sankakumokuba_daiyaru", {"sound1", "sound2", "sound3"}},
-    {"Still/Zm_ono", {"negi1", "negi2", "ono"}},
+    {"Still/Zm_ono", {"ono/negi1", "ono/negi2", "ono"}},
     {"Still/Zm_kabelever", {"lever1/lever", "lever2/lever", "lever3/lever", "lever1/1", "lever2/4", "lever3/3"}},
     {"Still/Zm_woodKey", {"Mask/woodKey", "Mask/woodKey/key"}},
     {"Still/Zm_tikuonki", {"record2"}},

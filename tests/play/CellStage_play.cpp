@@ -61,8 +61,10 @@ TEST_F(CellPlay, FirstTapSlidesTheBoxLaterTapsOpenItsDial) {
     const int before = talksShown();
     ASSERT_TRUE(p.play("spot:right/bgRightRow/bg_bed_Col wait:0.5"));
     EXPECT_EQ(talksShown(), before) << "the bed waits while the box slides";
-    EXPECT_FALSE(cell().bMoveBox);
-    ASSERT_TRUE(p.play("wait:2.5 talk:3"));
+    ASSERT_TRUE(p.play("wait:1.7"));
+    EXPECT_FALSE(cell().bMoveBox) << "the slide lasts 3 s";
+    EXPECT_EQ(talksShown(), before);
+    ASSERT_TRUE(p.play("wait:0.6 talk:3"));
     EXPECT_TRUE(cell().bMoveBox);
     EXPECT_FALSE(cell().bNotTap);
     auto* slide = stage().goBg->findChild(kBox)->getComponent<eng::TweenPosition>();
@@ -163,6 +165,7 @@ TEST_F(CellPlay, SaraHasTwoTopicsAndAnswersAnythingShownTheSame) {
     EXPECT_TRUE(gm->goComment->activeSelf()) << "one topic is left";
     ASSERT_TRUE(p.play("close figure topic:2 talk:16 wait:1"));
     EXPECT_EQ(stage().strYamatoTalkStatus.substr(0, 2), "11");
+    EXPECT_FALSE(gm->goComment->activeSelf()) << "both topics heard";
     ASSERT_TRUE(p.play("close file pick:item22 figure talk:17"));
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "chapters/chapter2/FirstBuilding.h"
+#include "core/BtnMng.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
@@ -54,6 +55,12 @@ protected:
         auto* s = inZoom(path) ? inZoom(path)->getComponent<eng::Sprite>() : nullptr;
         return s ? s->spriteName : "";
     }
+    // The view's part is drawn in the night colour.
+    bool night(const std::string& path) {
+        eng::ObjRef o = path.empty() ? room().goBg : (room().goBg ? room().goBg->findChild(path) : eng::ObjRef{});
+        auto* s = o ? o->getComponent<eng::Sprite>() : nullptr;
+        return s && s->color == eng::Color::from8(140, 140, 210);
+    }
     float knob(const std::string& path) { return inZoom(path) ? inZoom(path)->localEuler.z : -1000; }
     bool blocked() {
         eng::ObjRef b = world().at("GameUI/AllNotActive");
@@ -82,6 +89,10 @@ TEST_F(FirstBuildingPlay, SolvedAsAPlayerWould) {
     ASSERT_TRUE(p.play("spot:kanrinin_tanamigi spot:kanrinin_tanamigi/kanrinin_migi/bg_kanirinin_yaburetamemohidari "
                        "zoomclose talk:5"));
     EXPECT_TRUE(held("item11"));
+    // The gain's zoom was closed during the search: the frame's close button now closes the search.
+    auto* batu = world().at("GameUI/ItemBack/batu")->getComponent<BtnMng>();
+    EXPECT_EQ(batu->strFuncName, "closeFooterMenu");
+    EXPECT_EQ(batu->strArrArg[0], "Search");
 
     // The dial: 1-2-4 is refused; the zoom opened again starts at 0; 1-2-5 opens the cabinet.
     ASSERT_TRUE(p.play("spot:3ketaLock" + presses("num/", 1, 1) + presses("num/", 2, 2) + presses("num/", 3, 4)));
@@ -196,11 +207,15 @@ TEST_F(FirstBuildingPlay, MioTopicsAndPresenting) {
 TEST_F(FirstBuildingPlay, EverySpotOfTheBuildingAnswers) {
     StagePlayer& p = start();
     ASSERT_TRUE(p.play("search spot:kanrininHondana talk:2 fileclose"));
-    ASSERT_TRUE(p.play("move:tika2_syokudou talk:19 search spot:lefttobira talk:32 spot:counter talk:34 "
-                       "spot:syokudouTukue talk:33 fileclose"));
-    ASSERT_TRUE(p.play("move:tika3_330 talk:14 search spot:1/tukue_tetu talk:28 spot:1/bed_tetu talk:27 "
-                       "spot:1/tokei_tetu talk:29 fileclose spot:changeView search spot:2/tukue_nagi talk:31 "
-                       "spot:2/bed_nagi talk:30"));
+    EXPECT_FALSE(night("")) << "the caretaker's room is lit";
+    ASSERT_TRUE(p.play("move:tika2_syokudou talk:19"));
+    EXPECT_TRUE(night("") && night("bg_syokudou_abura") && night("counter"));
+    ASSERT_TRUE(p.play("search spot:lefttobira talk:32 spot:counter talk:34 spot:syokudouTukue talk:33 fileclose"));
+    ASSERT_TRUE(p.play("move:tika3_330 talk:14"));
+    EXPECT_TRUE(night("1/bed_tetu") && night("2/tikyuugi") && night("1/bg_room_pen"));
+    EXPECT_FALSE(room().goBg->findChild("2/LightEffect")->activeSelf());
+    ASSERT_TRUE(p.play("search spot:1/tukue_tetu talk:28 spot:1/bed_tetu talk:27 spot:1/tokei_tetu talk:29 fileclose "
+                       "spot:changeView search spot:2/tukue_nagi talk:31 spot:2/bed_nagi talk:30"));
     // The drawer zoom of Mio's desk opens its drawer.
     ASSERT_TRUE(p.play("spot:2/Zm_hikidasiB zoom:Zm_hikidasi_open"));
     EXPECT_TRUE(inZoom("Zm_hikidasi")->activeSelf());
@@ -283,6 +298,51 @@ const CardCase kCards[] = {
     {"completion string too short", "000100000", "1111", false},
 };
 INSTANTIATE_TEST_SUITE_P(Cards, FirstBuildingCard, ::testing::ValuesIn(kCards),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+// Settings of the three locks from a freshly opened zoom: what opens and what is refused.
+struct LockCase {
+    const char* what;
+    const char* zoom;   // the steps that open the lock's zoom
+    std::vector<std::pair<std::string, int>> presses;  // child of the zoom, times pressed
+    int opens;          // the talk the opening leads to; 0: refused
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
+
+class FirstBuildingLock : public FirstBuildingPlay, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(FirstBuildingLock, OpensOnlyOnItsAnswer) {
+    const LockCase& c = GetParam();
+    StagePlayer& p = start();
+    ASSERT_TRUE(p.play(c.zoom));
+    for (const auto& [child, times] : c.presses)
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(p.play("zoom:" + child)) << child;
+    if (c.opens) {
+        ASSERT_TRUE(p.play("talk:" + std::to_string(c.opens)));
+        return;
+    }
+    ASSERT_TRUE(p.play("wait:5"));
+    EXPECT_FALSE(blocked());
+    EXPECT_TRUE(room().goZmBg) << "a refused setting leaves the zoom open";
+    EXPECT_FALSE(room().bDaiyaruLockOpen || room().bRadioLockOpen);
+}
+
+const LockCase kLocks[] = {
+    {"dial: wheel 1 past 9 and round to 1", "search spot:3ketaLock", {{"num/1", 11}, {"num/2", 2}, {"num/3", 5}}, 11},
+    {"dial: ten presses bring a wheel back", "search spot:3ketaLock", {{"num/1", 1}, {"num/2", 12}, {"num/3", 5}}, 11},
+    {"dial: 1-2-6", "search spot:3ketaLock", {{"num/3", 6}, {"num/1", 1}, {"num/2", 2}}, 0},
+    {"radio: knob 1 eight presses round, then one", "search spot:radio",
+     {{"Zm_radioImg/btn1", 9}, {"Zm_radioImg/btn2", 3}, {"Zm_radioImg/btn3", 6}}, 41},
+    {"radio: knob 2 one click over", "search spot:radio",
+     {{"Zm_radioImg/btn2", 4}, {"Zm_radioImg/btn1", 1}, {"Zm_radioImg/btn3", 6}}, 0},
+    {"padlock: wheel 4 once round back to 0", "search spot:KeyBox zoom:kagi", {{"4", 10}, {"1", 1}, {"2", 3}, {"3", 2}}, 23},
+    {"padlock: 1-3-2-1", "search spot:KeyBox zoom:kagi", {{"4", 1}, {"1", 1}, {"2", 3}, {"3", 2}}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Locks, FirstBuildingLock, ::testing::ValuesIn(kLocks),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -57,6 +57,13 @@ Journey::Journey() : net_(dataDir / "cache", true) {
 
 Journey::~Journey() = default;
 
+void Journey::turnTheTimeServerOff() {
+    const auto file = dataDir / "no-time-server.json";
+    std::ofstream(file) << R"({"timeServer": ""})";
+    settings.merge(file, false);
+    timeServerOff_ = true;
+}
+
 void Journey::standAt(StageId id, int free) {
     static constexpr int kStages[6] = {0, 28, 35, 32, 37, 32};
     auto& st = store();
@@ -145,7 +152,7 @@ void Journey::waitForTimeQuery() {
         world().step();
         std::this_thread::sleep_for(1ms);
     }
-    ASSERT_FALSE(ntp->bThredEnd) << "the time server's answer was refused";
+    ASSERT_TRUE(!ntp->bThredEnd || timeServerOff_) << "the time server's answer was refused";
     world().runFrames(2);  // the refill's redraw
 }
 

@@ -45,6 +45,8 @@ protected:
     // The store of a player who has played the main road up to `id` and stands before it:
     // every stage before it cleared, it open and offered next, with `free` tickets.
     void standAt(StageId id, int free = 5);
+    // No time server (as a play file is run): the queries fail and change nothing.
+    void turnTheTimeServerOff();
     // The game started from an empty data folder (or the store standAt left), up to the title.
     void startAtTheTitle();
     // The program quits (its quit pass, the store saved and closed) and starts again on the
@@ -102,6 +104,7 @@ private:
     void handleChapterEnd(int chapter);
     int chapterEnded_ = 1;
     int runs_ = 0;
+    bool timeServerOff_ = false;
 
     std::unique_ptr<eng::SqlitePrefStore> store_;
     eng::SocketNetwork net_;

@@ -8,6 +8,13 @@
 
 namespace {
 
+// One step repeated: the presses of a wheel, a knob or a handle.
+std::string times(const std::string& step, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += " " + step;
+    return r;
+}
+
 // The side stories played after the epilogue (chapter 0 here): story 1 is talks only; in
 // story 10 three people are found by searching, the question answered and the key taken.
 const std::map<StageId, std::string> kSideStories = {
@@ -48,6 +55,23 @@ const std::map<StageId, std::string> kChapter1 = {
 // interrogation run, on its right answers so the gauge holds.
 const std::map<StageId, std::string> kChapter2 = {
     {{2, 0}, "figure topic:1 talk:1 topic:2 talk:2 topic:3 talk:3 topic:4 talk:4"},
+    // The first building at night: the caretaker's room, the canteen, room 330, the locker,
+    // the radio and the key box.
+    {{2, 1}, "search spot:sinbun talk:1 spot:locker talk:4 "
+             "spot:kanrinin_tanamigi spot:kanrinin_tanamigi/kanrinin_migi/bg_kanirinin_yaburetamemohidari zoomclose talk:5 "
+             "spot:3ketaLock" + times("zoom:num/3", 5) + times("zoom:num/2", 2) + times("zoom:num/1", 1) + " talk:11 "
+             "spot:hikido spot:hikido/hikidoImg/bg_kanrinin_asakusasyunpo zoomclose talk:12 "
+             "pick:item14 pick:item14 izoom:item14/bunkai izoom:item14/memo zoomclose talk:13 "
+             "pick:item11 pick:item11 pick:item15 izoom:item11/gousei zoomclose talk:40 "
+             "fileclose move:tika2_syokudou talk:19 search spot:bg_syokudou_abura talk:20 "
+             "fileclose move:tika3_330 talk:14 search spot:1/bg_room_pen zoomclose talk:15 "
+             "fileclose move:tika2_syokudou wait:3 search pick:item12 spot:bg_syokudou_abura talk:21 zoomclose talk:22 "
+             "fileclose move:tika4_kanrininsitu wait:3 search pick:item67 spot:locker row:6.3 "
+             "talk:6 spot:locker/lockerseifuku talk:7 zoomclose talk:8 spot:locker/lockerseifuku talk:9 "
+             "spot:locker/lockerPosta talk:10 "
+             "spot:radio" + times("zoom:Zm_radioImg/btn1", 1) + times("zoom:Zm_radioImg/btn2", 3) +
+             times("zoom:Zm_radioImg/btn3", 6) + " talk:41 "
+             "spot:KeyBox press:-150,220 talk:3 zoom:kagi" + times("zoom:1", 1) + times("zoom:2", 3) + times("zoom:3", 2)},
     {{2, 2}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4"},
     {{2, 4}, "talk:1 answer:Through_the_window talk:2 answer:The_caretaker talk:3 answer:To_the_archive talk:4"},
     {{2, 8}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 topic:3 talk:4 topic:4 talk:5"},
@@ -88,9 +112,45 @@ const std::map<StageId, std::string> kChapter4 = {
     {{4, 4}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 answer:Open_it"},
     {{4, 7}, "figure topic:1 talk:1 topic:3 talk:3 topic:2 talk:2"},
     {{4, 8}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 talk:4 spot:card_tiyo1 idle search spot:bg_hyoutan_rotensyou"},
+    // The free afternoon: the storeroom's herb book leads on to the archive.
+    {{4, 9}, "talk:1 move:tika5_syoko talk:10 search spot:book/Zm_yakusouzukan zoomclose talk:11"},
     {{4, 12}, "talk:1 answer:The_doctor"},
     {{4, 13}, "talk:1 figure topic:1 talk:2 topic:2 talk:3"},
     {{4, 21}, "talk:1 answer:I_trust_you reply:I_agree"},
+    // The torture room: the doll, the levers, the wooden key, the drawer, the record, the sound
+    // buttons, the axe, and the doll split open.
+    {{4, 25}, "wait:3 talk:1 talk:2 wait:2 search "
+              "pick:item1 spot:bg_goumon_doll talk:5 zoomclose talk:6 wait:1 "
+              "spot:Zm_kabelever_Col zoom:lever2/pos4 wait:1 zoom:lever3/pos3 talk:11 wait:1 "
+              "spot:Zm_woodKey_Col zoom:Mask/woodKey/key zoomclose talk:12 wait:1 "
+              "pick:item45 spot:Zm_sankaku_righthikidasi talk:14 zoomclose talk:15 wait:1 "
+              "spot:Zm_tikuonki_col pick:item46 zoom:Zm_tikuonki talk:17 wait:1 zoomback "
+              "spot:Zm_sankakumokuba_daiyaru_Col zoom:sound2 zoom:sound1 zoom:sound3 zoom:sound2 zoom:sound3 zoom:sound1 "
+              "talk:18 zoomclose talk:19 wait:1 "
+              "spot:Zm_ono_Col pick:item47 zoom:ono/negi1 wait:1.5 zoom:ono/negi2 wait:1.5 zoom:ono talk:22 "
+              "zoomclose talk:23 wait:1 zoomback "
+              "pick:item44 pick:item44 pick:item48 izoom:item44/gousei zoomclose talk:24 wait:1 "
+              "pick:item49 pick:item49 izoom:item49/bunri zoomclose"},
+    // The laboratory: the sink, the hooked drawer, the projector's third plate, the medicine
+    // mixed right (it decides the way on), the door.
+    {{4, 26}, "wait:3 talk:46 talk:47 wait:3 "
+              "search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 pick:item51 spot:1/bg_kenkyu_flask talk:5 zoomclose talk:6 "
+              "pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5 "
+              "spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10 zoomclose talk:7 "
+              "spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_fook1 zoomclose talk:8 "
+              "pick:item56 spot:1/bg_kenkyu_openL_Col talk:10 pick:item10 spot:1/bg_kenkyu_openL_Col talk:12 talk:13 wait:1.5 "
+              "spot:1/bg_kenkyu_openL_Col/bg_kenkyu_openL/bg_kenkyu_flame zoomclose talk:14 wait:1 "
+              "pick:item57 pick:item57 izoom:item57/investigate talk:15 wait:1 "
+              "fileclose move:tika7_rougoku wait:3 search "
+              "spot:rouka/Zm_kabe zoom:kabe talk:39 wait:1 zoomback spot:rouka/Zm_eisyaki zoom:plate1Col talk:40 wait:1 "
+              "zoomback spot:rouka/Zm_eisyaki pick:item57 zoom:plate2Col talk:48 wait:1 "
+              "zoomback spot:rouka/Zm_kabe zoom:kabe talk:17 wait:1 zoomback "
+              "fileclose move:tika9_kenkyusitu wait:3 "
+              "search spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose "
+              "fileclose spot:changeView search "
+              "pick:item53 spot:2/yakuhindana_Col talk:19 answer:Mix_a_medicine talk:21 answer:Jar_two talk:22 answer:Jar_one "
+              "zoomclose talk:23 wait:1 "
+              "pick:item55 spot:2/tobira_Col talk:26 answer:Leave"},
     {{4, 23}, "talk:1 figure topic:2"},
     // The prison floor: the office, both cells, the wall shelf, the flashlight, the
     // projector's plates and the elevator's pattern.
@@ -121,6 +181,16 @@ const std::map<StageId, std::string> kChapter4 = {
              "spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1 "
              "pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1 "
              "spot:ereveter/btnPanel zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 "},
+    // The laboratory: the flask into the sink for the key, the bottle mixed right at the
+    // shelf (the road into chapter 5 needs the right medicine), and the door.
+    {{4, 26},
+             "wait:3 talk:46 talk:47 wait:3 search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 "
+             "pick:item51 spot:1/bg_kenkyu_flask talk:5 zoomclose talk:6 "
+             "pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5 spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10 zoomclose talk:7 "
+             "spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose "
+             "fileclose spot:changeView search pick:item53 spot:2/yakuhindana_Col talk:19 answer:Mix_a_medicine "
+             "talk:21 answer:Jar_two talk:22 answer:Jar_one wait:2 zoomclose talk:23 wait:1 "
+             "pick:item55 spot:2/tobira_Col talk:26 answer:Leave"},
 };
 
 // Chapter 5: the laboratory, the interrogation run told straight, the cell, the battle and
@@ -128,6 +198,25 @@ const std::map<StageId, std::string> kChapter4 = {
 const std::map<StageId, std::string> kChapter5 = {
     {{5, 1}, "reply:The_humming_door"},
     {{5, 3}, "reply:The_machine"},
+    // The laboratory search: the door's two handles, the watch's hands at a quarter past eight,
+    // the stamp pressed into the crest, the ground dug, the back door.
+    {{5, 4}, "talk:1 move:tika10_saibaisitu wait:3 search spot:tap_Door" + times("zoom:btnLeft", 6) +
+             times("zoom:btnRight", 4) + " talk:21 spot:bg_saibai_memo815 zoomclose talk:6 wait:1 fileclose "
+             "file pick:item10 pick:item10 izoom:item10/hariBtn/hari2" + times("pressnear:item10/hariBtn/hari1,0,70", 6) +
+             times("izoom:item10/hariBtn/hari2", 15) + " talk:7 zoomclose "
+             "zoomclose file pick:item9 pick:item9 pick:item61 izoom:item9/gousei talk:8 zoomclose talk:9 wait:1 fileclose "
+             "search spot:tap_Ground zoom:tap_ZmGround zoom:tap_ZmGround wait:1.2 zoom:tap_ZmGround zoomclose talk:20 wait:1 "
+             "zoomback pick:item60 spot:okutobira_Col talk:12 answer:Go_down_now"},
+    // The mortuary: the map and the slip, the door's lock, upstairs.
+    {{5, 5}, "wait:3 talk:1 search spot:tana_Col talk:2 zoomclose talk:3 fileclose search spot:Zm_tobira_Col" +
+             times("zoom:1", 9) + times("zoom:2", 2) + times("zoom:3", 2) + " talk:8 answer:Go_up_the_stairs"},
+    // The watch room: Sara is given the medicine.
+    {{5, 6}, "wait:3 talk:1 search pick:item54 spot:Center/yamatoCol"},
+    {{5, 7}, "wait:3 talk:1 talk:2 talk:3 talk:4 zoomclose"},
+    // The cell: the box slid aside, its dial at 6-3-5, the gun.
+    {{5, 21}, "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 talk:3 "
+              "spot:right/bgRightRow/bg_gorrelnai_box" + times("zoom:Btn/Left", 6) + times("zoom:Btn/Center", 3) +
+              times("zoom:Btn/Right", 5) + " talk:6 zoomclose"},
     {{5, 9}, "reply:You_were_in_the_laboratory reply:A_box_of_letters"},
     {{5, 10}, "talk:1 people pick:char7 figure"},
     {{5, 11}, "reply:To_return_the_letters"},
@@ -135,6 +224,7 @@ const std::map<StageId, std::string> kChapter5 = {
     {{5, 13}, "reply:The_doctor_asked_you"},
     {{5, 14}, "talk:1 pick:item22 figure idle items pick:item63 figure"},
     {{5, 15}, "talk:1 pick:item24 figure idle items pick:item62 figure"},
+    {{5, 23}, "talk:1 pick:item28 press:-150,180"},  // the letters shown to Mio in the battle
 };
 
 }  // namespace

@@ -137,7 +137,7 @@ const BadEnd kBadEnds[] = {
     {"09", {4, 34}, "reply:The_right_door", ""},
     {"10", {5, 1}, "reply:The_garden_door", ""},
     {"11", {5, 9}, "reply:You_were_upstairs", ""},
-    {"12", {5, 23}, "", ""},
+    {"12", {5, 23}, "talk:1 pick:item66 press:-150,180", ""},  // the gun shown to Mio in the battle
     {"13", {5, 25}, "", ""},
 };
 
@@ -191,6 +191,25 @@ TEST_P(JourneyBadEnd, ItsPanelThenTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, JourneyBadEnd, ::testing::ValuesIn(kBadEnds),
                          [](const ::testing::TestParamInfo<BadEnd>& i) { return std::string("Ending") + i.param.panel; });
+
+TEST_F(Journey, DevRecord) {
+    const char* out = std::getenv("JOURNEY_RECORD");
+    if (!out) GTEST_SKIP();
+    turnTheTimeServerOff();
+    std::vector<std::string> steps;
+    auto& w = makeWorld();
+    player = std::make_unique<StagePlayer>(w);
+    driver = &player->driver();
+    driver->recordTaps(&steps);
+    w.loadSceneNow("PreTitle");
+    ASSERT_TRUE(driver->waitForScene("Title", 20));
+    titleToMyPage();
+    playMainRoad(StageId{1, 2});
+    std::FILE* f = std::fopen(out, "w");
+    for (auto& st : steps) std::fprintf(f, "%s\n", st.c_str());
+    std::fclose(f);
+    std::printf("recorded %zu taps, end at %.2f\n", steps.size(), world().time());
+}
 
 TEST_F(Journey, DevFrom) {
     const char* from = std::getenv("JOURNEY_FROM");

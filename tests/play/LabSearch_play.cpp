@@ -101,7 +101,19 @@ protected:
 // what they say to anything presented; the spots only answer with the search open.
 TEST_F(LabSearchPlay, BothRoomsAndTheirPeople) {
     StagePlayer& p = enter();
-    ASSERT_TRUE(p.play("talk:1 figure topic:1 talk:2"));
+    ASSERT_TRUE(p.play("talk:1"));
+    // The lamp's glow belongs to the laboratory's first half.
+    EXPECT_TRUE(viewShows("LightEffect"));
+    ASSERT_TRUE(p.driver().tap(room().goBg->findChild("changeView")));
+    EXPECT_TRUE(viewShows("2"));
+    EXPECT_FALSE(viewShows("LightEffect"));
+    ASSERT_TRUE(p.driver().tap(room().goBg->findChild("changeView")));
+    EXPECT_TRUE(viewShows("LightEffect"));
+    // Only item61 goes with item9.
+    ASSERT_TRUE(p.play("file pick:item9 pick:item9 pick:item10 izoom:item9/gousei wait:1.5"));
+    EXPECT_FALSE(p.driver().talking());
+    EXPECT_EQ(room().listStrItem, start);
+    ASSERT_TRUE(p.play("zoomclose fileclose figure topic:1 talk:2"));
     EXPECT_EQ(room().strNagiTalkStatus.substr(0, 1), "1");
     // The menu is back after the topic; tapping her again opens no second one over it.
     ASSERT_TRUE(p.play("figure"));
@@ -134,11 +146,11 @@ TEST_P(LabSearchLock, OpensOnThePressThatSetsBothHandles) {
     const LockCase& c = GetParam();
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation + " spot:tap_Door" + c.before));
-    EXPECT_FALSE(room().bAllHandleCorrect);
+    EXPECT_FALSE(room().handles.bAllHandleCorrect);
     ASSERT_TRUE(p.play(c.last));
-    EXPECT_EQ(room().iLeftHandleCorrectNo, 1);
-    EXPECT_EQ(room().iRightHandleCorrectNo, 9);
-    EXPECT_TRUE(room().bLeftHandleCorrect && room().bRightHandleCorrect && room().bAllHandleCorrect);
+    EXPECT_EQ(room().handles.iLeftHandleCorrectNo, 1);
+    EXPECT_EQ(room().handles.iRightHandleCorrectNo, 9);
+    EXPECT_TRUE(room().handles.bLeftHandleCorrect && room().handles.bRightHandleCorrect && room().handles.bAllHandleCorrect);
     EXPECT_TRUE(viewShows("bg_saibai_memo815"));
     EXPECT_FALSE(viewShows("tap_Door"));
     ASSERT_TRUE(p.play("talk:21"));
@@ -161,17 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LabSearchPlay, ReopenedDoorShowsTheHandlesWhereTheyWereLeft) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation + " spot:tap_Door" + presses("Left", 7) + presses("Right", 2)));
-    EXPECT_EQ(room().iLeftHandleCorrectNo, 2);
-    EXPECT_FALSE(room().bLeftHandleCorrect) << "one press past the answer";
+    EXPECT_EQ(room().handles.iLeftHandleCorrectNo, 2);
+    EXPECT_FALSE(room().handles.bLeftHandleCorrect) << "one press past the answer";
     // Each turn starts from the angle as kept within one turn: -178 turned 7 times by -36 is
     // 290 (-70), -107 turned twice is 181.
-    EXPECT_FLOAT_EQ(room().fNowLeftHandlePos, 290);
-    EXPECT_FLOAT_EQ(room().fNowRightHandlePos, 181);
+    EXPECT_FLOAT_EQ(room().handles.fNowLeftHandlePos, 290);
+    EXPECT_FLOAT_EQ(room().handles.fNowRightHandlePos, 181);
     ASSERT_TRUE(p.play("wait:1.2 zoomback spot:tap_Door"));
-    EXPECT_FLOAT_EQ(zoomPart("lock_sun")->localEuler.z, room().fNowLeftHandlePos);
-    EXPECT_FLOAT_EQ(zoomPart("lock_sun_Shadow")->localEuler.z, room().fNowLeftHandlePos);
-    EXPECT_FLOAT_EQ(zoomPart("lock_moon")->localEuler.z, room().fNowRightHandlePos);
-    EXPECT_FLOAT_EQ(zoomPart("lock_moon_Shadow")->localEuler.z, room().fNowRightHandlePos);
+    EXPECT_FLOAT_EQ(zoomPart("lock_sun")->localEuler.z, room().handles.fNowLeftHandlePos);
+    EXPECT_FLOAT_EQ(zoomPart("lock_sun_Shadow")->localEuler.z, room().handles.fNowLeftHandlePos);
+    EXPECT_FLOAT_EQ(zoomPart("lock_moon")->localEuler.z, room().handles.fNowRightHandlePos);
+    EXPECT_FLOAT_EQ(zoomPart("lock_moon_Shadow")->localEuler.z, room().handles.fNowRightHandlePos);
 }
 
 // The hands set before the memo is found still give the key; the memo found later stays held.
@@ -194,7 +206,13 @@ TEST_F(LabSearchPlay, HandsSetAfterTheMemoTakeItBack) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation + " " + kOpenLock + " spot:bg_saibai_memo815 zoomclose talk:6"));
     EXPECT_EQ(room().listStrItem, startWith({}, {"item59"}));
-    ASSERT_TRUE(p.play("wait:1 fileclose"));
+    // Built again, the room shows the door's spot once more, but the open lock ignores it.
+    ASSERT_TRUE(p.play("wait:1 fileclose move:tika9_kenkyusitu wait:3 move:tika10_saibaisitu wait:3 search"));
+    EXPECT_TRUE(viewShows("tap_Door"));
+    EXPECT_FALSE(viewShows("bg_saibai_memo815"));
+    ASSERT_TRUE(p.play("spot:tap_Door wait:1.5"));
+    EXPECT_FALSE(room().goZmBg);
+    ASSERT_TRUE(p.play("fileclose"));
     setHands();
     EXPECT_EQ(room().listStrItem, start) << "the memo has served";
     ASSERT_TRUE(p.play("talk:7 zoomclose"));
@@ -233,12 +251,13 @@ TEST_F(LabSearchPlay, WholeStageSolvedByTapsToTheNextStage) {
     ASSERT_TRUE(p.play("search spot:tap_Ground zoom:tap_ZmGround zoom:tap_ZmGround wait:1.2"));
     EXPECT_TRUE(zoomShows("Ground1") && zoomShows("Ground2"));
     ASSERT_TRUE(p.play("zoomback spot:tap_Ground"));
-    EXPECT_TRUE(zoomShows("Ground1") && zoomShows("Ground2")) << "the ground stays dug";
+    EXPECT_TRUE(zoomShows("Ground2")) << "the ground stays dug";
     ASSERT_TRUE(p.play("zoom:tap_ZmGround zoomclose talk:20 wait:1"));
     EXPECT_EQ(room().listStrItem, startWith({"item10"}, {"item60", "item62", "item58"}));
-    ASSERT_TRUE(p.play("zoom:tap_ZmGround wait:1.5"));
-    EXPECT_FALSE(p.driver().talking());
-    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1) << "found once";
+    EXPECT_TRUE(room().goZmBg) << "the ground's zoom stays open";
+    EXPECT_FALSE(zoomShows("tap_ZmGround")) << "item58 is found once";
+    ASSERT_TRUE(p.play("zoomback spot:tap_Ground"));
+    EXPECT_FALSE(zoomShows("tap_ZmGround")) << "nor found again in the reopened ground";
 
     // The back door: the key opens it and its question is asked; later the tap asks it again.
     ASSERT_TRUE(p.play("zoomback pick:item60 spot:okutobira_Col talk:12 answer:Not_yet talk:13"));

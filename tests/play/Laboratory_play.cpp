@@ -11,16 +11,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "stage/GameManager.h"
-#include "tests/play/EscapeRoomPlay.h"
+#include "tests/play/PrisonFloorStore.h"
 
 namespace {
 
 // The opening talk leads from the ladder into the laboratory, where Nagi then stands.
 constexpr const char* kArrive = "wait:3 talk:46 talk:47 wait:3";
-// From the arrival: the flask poured into the sink, the key and the hook taken.
-constexpr const char* kSink =
+// From the arrival: the flask poured into the sink; then the key and the hook taken.
+constexpr const char* kPour =
     " search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 pick:item51 spot:1/bg_kenkyu_flask talk:5 zoomclose talk:6"
-    " pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5"
+    " pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5";
+constexpr const char* kSinkFinds =
     " spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10 zoomclose talk:7"
     " spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_fook1 zoomclose talk:8";
 // The hook hung on the left drawer and the pocket watch used on it: the drawer opens.
@@ -31,10 +32,10 @@ constexpr const char* kBottle =
     " search spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose";
 constexpr const char* kToShelf = " fileclose spot:changeView search";
 
-class LaboratoryPlay : public EscapeRoomPlay {
+class LaboratoryPlay : public PrisonFloorStore {
 protected:
     StagePlayer& enter(const std::string& gallery = "000000000", bool trueEnding = false) {
-        return enterRoom(26, gallery, trueEnding);
+        return enterRoom(26, gallery, trueEnding ? flags(31, 32) : flags(0, 32));
     }
     Stg4_26& room() { return *dynamic_cast<Stg4_26*>(player->driver().stage()); }
     GameManager& gm() { return *player->driver().game(); }
@@ -55,8 +56,11 @@ protected:
     }
 };
 
-// The whole room in the order a player meets it, to the door and stage 27.
+// The whole room in the order a player meets it, to the door and stage 27, in a replay after
+// a play that made the right medicine.
 TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
+    prefs.setInt("iItemGeted_53", 0);
+    prefs.setInt("iItemGeted_54", 2);
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(kArrive));
     EXPECT_EQ(room().iNowBg, 11);
@@ -64,12 +68,15 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     ASSERT_TRUE(p.play("figure topic:1 talk:2 wait:1 close"));
     // Without gloves the flask stays; with them it is taken.
     ASSERT_TRUE(p.play("search spot:1/bg_kenkyu_flask talk:4 wait:1 spot:1/bg_kenkyu_nagashi1_Col talk:36 wait:1"));
-    ASSERT_TRUE(p.play(std::string(kSink).substr(std::string(" search").size())));
+    ASSERT_TRUE(p.play(std::string(kPour).substr(std::string(" search").size())));
     EXPECT_TRUE(room().bFlaskUse);
     EXPECT_FALSE(held("item52")) << "the flask is poured away";
-    EXPECT_TRUE(held("item55") && held("item56"));
+    EXPECT_TRUE(viewShown("1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10") && viewShown("1/bg_kenkyu_nagashi1_Col/bg_kenkyu_fook1"));
     // The emptied flask's selection is gone: the sink answers an empty hand again.
     ASSERT_TRUE(p.play("wait:1 spot:1/bg_kenkyu_nagashi1_Col talk:36 wait:1"));
+    ASSERT_TRUE(p.play(kSinkFinds));
+    EXPECT_TRUE(held("item55") && held("item56"));
+    ASSERT_TRUE(p.play("spot:1/bg_kenkyu_nagashi1_Col talk:36 wait:1"));
     EXPECT_FALSE(viewShown("1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10")) << "the key is not offered twice";
     // The left drawer: no handle, then the hook; the gloves do nothing; an empty hand takes the
     // hook back without its talk again.
@@ -111,7 +118,7 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     ASSERT_TRUE(p.play("zoom:kabe talk:17 wait:1 zoomback"));
     // The bottle, written at once as the latest result; the quiz right twice.
     ASSERT_TRUE(p.play(std::string("fileclose move:tika9_kenkyusitu wait:3") + kBottle));
-    EXPECT_EQ(keys(), std::make_pair(1, 0));
+    EXPECT_EQ(keys(), std::make_pair(1, 0)) << "the bottle taken again is the latest result";
     ASSERT_TRUE(p.play(kToShelf));
     ASSERT_TRUE(quiz("Jar_two", "Jar_one"));
     EXPECT_EQ(keys(), std::make_pair(0, 2)) << "the result is stored before the medicine's zoom is closed";
@@ -120,14 +127,16 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     ASSERT_TRUE(p.play("zoomclose talk:23 wait:1"));
     EXPECT_TRUE(fileButtonTakesTaps());
     ASSERT_TRUE(p.play("pick:item54 pick:item54 izoom:item54/investigate talk:24 wait:1"));
-    // The door: an empty hand is refused; the key opens it; staying keeps the player here.
-    ASSERT_TRUE(p.play("spot:2/tobira_Col talk:25 wait:1 pick:item55 spot:2/tobira_Col talk:26 answer:Stay_a_little_longer talk:28"));
+    // The door: an empty hand and the wrong item are refused; the key opens it; staying keeps
+    // the player here.
+    ASSERT_TRUE(p.play("spot:2/tobira_Col talk:25 wait:1 pick:item51 spot:2/tobira_Col talk:25 wait:1"));
+    EXPECT_FALSE(room().bTobiraOpen);
+    EXPECT_TRUE(held("item51"));
+    ASSERT_TRUE(p.play("pick:item55 spot:2/tobira_Col talk:26 answer:Stay_a_little_longer talk:28"));
     EXPECT_TRUE(room().bTobiraOpen);
     EXPECT_FALSE(held("item55"));
     ASSERT_TRUE(p.play("wait:1 spot:2/tobira_Col talk:45 answer:Leave talk:27"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
-    EXPECT_EQ(prefs.getString("sNextChapter"), "4");
-    EXPECT_EQ(prefs.getString("sNextStg"), "27");
+    expectResult(26, 27);
     EXPECT_EQ(keys(), std::make_pair(0, 2));
 }
 
@@ -164,7 +173,7 @@ TEST_F(LaboratoryPlay, SecondCardOfferedOnlyAfterTheTrueEnding) {
     prefs.setInt("iItemGeted_53", 0);
     prefs.setInt("iItemGeted_54", 2);
     StagePlayer& p = enter("0000001000", true);
-    ASSERT_TRUE(p.play(std::string(kArrive) + kSink + kHookedDrawer));
+    ASSERT_TRUE(p.play(std::string(kArrive) + kPour + kSinkFinds + kHookedDrawer));
     ASSERT_TRUE(viewShown("1/bg_kenkyu_openL_Col/bg_kenkyu_openL/card_kusama2"));
     ASSERT_TRUE(p.play("spot:1/bg_kenkyu_openL_Col/bg_kenkyu_openL/card_kusama2 talk:29 wait:1"));
     EXPECT_EQ(prefs.getString("sGalleryCard")[6], '2');
@@ -173,7 +182,7 @@ TEST_F(LaboratoryPlay, SecondCardOfferedOnlyAfterTheTrueEnding) {
     ASSERT_TRUE(p.play("spot:1/bg_kenkyu_openL_Col spot:1/bg_kenkyu_openL_Col"));
     EXPECT_FALSE(viewShown("1/bg_kenkyu_openL_Col/bg_kenkyu_openL/card_kusama2"));
     ASSERT_TRUE(p.play(std::string(kToShelf) + " pick:item55 spot:2/tobira_Col talk:26 answer:Leave talk:27"));
-    ASSERT_TRUE(p.driver().waitForScene("LoadForGame", 15));
+    expectResult(26, 27);
     EXPECT_EQ(keys(), std::make_pair(0, 2));
 }
 
@@ -214,8 +223,9 @@ TEST_F(LaboratoryPlay, NagiAndTheTalkOnlyPlacesAnswer) {
 }
 
 // The corridor and the torture room show the earlier rooms solved: the padlock stands open
-// at 5-1-2 and its wheels turn nothing, the levers stand set and take no taps, the sound
-// buttons only click, the gramophone holds its record.
+// at 5-1-2 and its wheels turn nothing, the shelf's screws are out, the levers stand set and
+// take no taps, the wooden key and the axe are gone, the sound buttons only click, the
+// gramophone holds its record.
 TEST_F(LaboratoryPlay, EarlierRoomsStandSolved) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string(kArrive) + " move:tika7_rougoku wait:3 search spot:rouka/gorrel_right talk:38"));
@@ -242,6 +252,11 @@ TEST_F(LaboratoryPlay, EarlierRoomsStandSolved) {
     }
     EXPECT_FLOAT_EQ(room().goZmBg->findChild("lever2/lever")->localPosition.y, 126.0f);
     EXPECT_FLOAT_EQ(room().goZmBg->findChild("lever3/lever")->localPosition.y, 84.0f);
+    ASSERT_TRUE(p.play("zoomback spot:Zm_woodKey_Col"));
+    EXPECT_FALSE(zoomShown("Mask/woodKey/key")) << "the wooden key was taken";
+    EXPECT_FLOAT_EQ(room().goZmBg->findChild("Mask/woodKey")->localPosition.y, 22.8f);
+    ASSERT_TRUE(p.play("zoomback spot:Zm_ono_Col"));
+    EXPECT_FALSE(zoomShown("ono/negi1") || zoomShown("ono/negi2") || zoomShown("ono")) << "the axe and its screws are gone";
     ASSERT_TRUE(p.play("zoomback spot:Zm_sankakumokuba_daiyaru_Col zoom:sound3 zoomback spot:Zm_tikuonki_col"));
     EXPECT_TRUE(zoomShown("record2"));
     ASSERT_TRUE(p.play("zoomback spot:Zm_tejyou_Col zoom:Zm_tejyou talk:41"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "stage/StgBase.h"
 #include "tests/play/StagePlayer.h"
 #include "tests/support/GameTest.h"
@@ -39,6 +41,21 @@ protected:
         for (const std::string& s : stage().listStrItem)
             if (s == item) return true;
         return false;
+    }
+    // A child of the current view, or of the open background zoom, shown on screen.
+    bool viewShown(const std::string& path) {
+        eng::ObjRef o = stage().goBg ? stage().goBg->findChild(path) : eng::ObjRef{};
+        return o && o->activeInHierarchy();
+    }
+    bool zoomShown(const std::string& path) {
+        eng::ObjRef o = stage().goZmBg ? stage().goZmBg->findChild(path) : eng::ObjRef{};
+        return o && o->activeInHierarchy();
+    }
+    // The sprite of wheel n of the open dial zoom.
+    std::string wheel(int n) {
+        eng::ObjRef o = stage().goZmBg ? stage().goZmBg->findChild("num/" + std::to_string(n)) : eng::ObjRef{};
+        auto* s = o ? o->getComponent<eng::Sprite>() : nullptr;
+        return s ? s->spriteName : "";
     }
     // The result route has reached the between-stages scene: `from` cleared, `next` open and
     // recorded as the next stage.

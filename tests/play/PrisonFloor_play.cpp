@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "chapters/chapter4/PrisonFloorRoom.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Sprite.h"
 #include "tests/play/PrisonFloorStore.h"
 
 namespace {
@@ -15,11 +13,6 @@ class PrisonFloorPlay : public PrisonFloorStore {
 protected:
     StagePlayer& enter(const std::string& gallery = "000000000") { return enterRoom(24, gallery); }
     Stg4_24& room() { return *dynamic_cast<Stg4_24*>(player->driver().stage()); }
-    std::string wheel(int n) {
-        eng::ObjRef o = room().goZmBg ? room().goZmBg->findChild("num/" + std::to_string(n)) : eng::ObjRef{};
-        auto* s = o ? o->getComponent<eng::Sprite>() : nullptr;
-        return s ? s->spriteName : "";
-    }
     // Taps of one wheel, "zoom:num/W" repeated.
     static std::string turns(int w, int n) {
         std::string r;

@@ -250,6 +250,20 @@ bool StagePlayer::step(const std::string& kind, const std::string& arg) {
         driver_.tapAt({std::stof(arg.substr(0, comma)), std::stof(arg.substr(comma + 1))});
         return true;
     }
+    if (kind == "pressnear") {
+        // ITEM/PATH,DX,DY: a press beside a part of an item's zoom (a hand's tip, not its hub).
+        const auto c1 = arg.find(','), c2 = arg.rfind(',');
+        const auto slash = arg.find('/');
+        if (c1 == std::string::npos || c1 == c2 || slash == std::string::npos || slash > c1) return false;
+        eng::ObjRef zoomObj = world_.findByName("ZmItem_" + arg.substr(0, slash) + "(Clone)", false);
+        eng::ObjRef part = zoomObj ? zoomObj->findChild(arg.substr(slash + 1, c1 - slash - 1)) : eng::ObjRef{};
+        if (!part) return false;
+        const eng::Vec3 at = part->worldPosition();
+        eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
+        driver_.runUntil([&] { return !blocker || !blocker->activeInHierarchy(); }, 5);
+        driver_.tapAt({at.x + std::stof(arg.substr(c1 + 1, c2 - c1 - 1)), at.y + std::stof(arg.substr(c2 + 1))});
+        return true;
+    }
     if (kind == "zoomclose") return tapPath("GameUI/ItemBack/batu");
     if (kind == "zoom")
         return driver_.runUntil([&] { return stage->goZmBg && stage->goZmBg->findChild(arg); }, 2) &&

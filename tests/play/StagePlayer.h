@@ -15,6 +15,7 @@
 //   mark:PATH   tap the pointing panel's child at PATH; select, again: its two buttons;
 //               detail: its detail-view button
 //   press:X,Y   press at a point of the screen (virtual pixels, centre origin, y up)
+//   pressnear:ITEM/PATH,DX,DY  press DX, DY from a part of the open zoom of ITEM
 //   zoomclose   close the open item zoom
 //   zoom:PATH   tap the open background zoom's child at PATH; zoomback: close that zoom
 //   izoom:ITEM/PATH  tap the child at PATH of the open zoom of ITEM ("item42/nezi")

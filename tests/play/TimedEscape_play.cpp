@@ -86,7 +86,7 @@ TEST_F(TimedEscapePlay, RoomSolvedBeforeTheTimeRunsOutLeadsToStage33) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play("talk:1"));
     EXPECT_EQ(countShown(), "249") << "the first second is counted as talk 1 ends";
-    EXPECT_TRUE(room().bCharaStandBg) << "Nagi stands";
+    EXPECT_TRUE(room().bCharaStandBg) << "Mio stands";
     ASSERT_TRUE(p.play("wait:1.1"));
     EXPECT_EQ(countShown(), "248");
     // The duct is out of reach; the door's handles keep their angles while the zoom is shut.
@@ -160,9 +160,9 @@ TEST_F(TimedEscapePlay, GroundKeepsItsDugStateAndGivesItem58Once) {
     EXPECT_FALSE(zoomShown("tap_ZmGround")) << "once item58 is held the spot is gone";
 }
 
-// Nagi's one topic and her answer to anything shown to her; the second card for the holder
+// Mio's one topic and her answer to anything shown to her; the second card for the holder
 // of the first once the true ending has been seen.
-TEST_F(TimedEscapePlay, NagiTopicPresentingAndTheSecondCard) {
+TEST_F(TimedEscapePlay, MioTopicPresentingAndTheSecondCard) {
     StagePlayer& p = enter("000000001", flags(31, 32));
     EXPECT_FALSE(room().bCardItem1);
     ASSERT_TRUE(p.play("talk:1"));
@@ -170,7 +170,7 @@ TEST_F(TimedEscapePlay, NagiTopicPresentingAndTheSecondCard) {
     ASSERT_TRUE(p.play("figure topic:1 talk:2"));
     EXPECT_EQ(room().strNagiTalkStatus.substr(0, 1), "1");
     ASSERT_TRUE(p.play("close wait:1 file pick:item37 figure talk:11"));
-    EXPECT_TRUE(room().bCharaStandBg && !room().goTalkMenu) << "after the reaction Nagi only stands again";
+    EXPECT_TRUE(room().bCharaStandBg && !room().goTalkMenu) << "after the reaction Mio only stands again";
     ASSERT_TRUE(p.play("fileclose wait:1 search spot:card_kongou2"));
     ASSERT_TRUE(room().goCardItem);
     EXPECT_EQ(room().goCardItem->findChild("number")->getComponent<eng::Sprite>()->spriteName, "gyallery_icon_flame_2");

@@ -1,5 +1,7 @@
 #include "tests/support/StageDriver.h"
 
+#include <cstdio>
+
 #include "core/AppManager.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +79,13 @@ bool StageDriver::answer(const std::string& label, double maxSeconds) {
 
 bool StageDriver::tap(const eng::ObjRef& obj) {
     if (!input_.tapObject(obj)) return false;
+    if (recorded_) {
+        std::string path;
+        for (eng::ObjRef o = obj; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+        char at[32];
+        std::snprintf(at, sizeof at, "%.3f", world_.time());
+        recorded_->push_back(std::string("at ") + at + " tap " + (path.find(' ') != std::string::npos ? "\"" + path + "\"" : path));
+    }
     world_.runFrames(1);
     return true;
 }

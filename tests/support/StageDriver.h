@@ -63,6 +63,10 @@ public:
     // Until the scene has loaded, and one frame more for its start pass.
     bool waitForScene(const std::string& scene, double maxSeconds = 10);
 
+    // From now on every tap is also written down as a play-script step ("at T tap PATH"), the
+    // path from the object's root; nullptr stops it.
+    void recordTaps(std::vector<std::string>* steps) { recorded_ = steps; }
+
     // Every "talk ..." trace line so far, in order.
     std::vector<std::string> talkRows() const;
 
@@ -73,4 +77,5 @@ private:
 
     eng::test::TestWorld& world_;
     eng::Input input_;
+    std::vector<std::string>* recorded_ = nullptr;
 };
