@@ -1,6 +1,7 @@
 // Stg4_26: what each hotspot of the laboratory, the corridor and the torture room does.
 #include "chapters/chapter4/LaboratoryRoom.h"
 
+#include "chapters/common/Ch45Corridor.h"
 #include "chapters/common/Ch45Dial.h"
 #include "engine/scene/GameObject.h"
 #include "stage/SceneOps.h"
@@ -27,6 +28,7 @@ constexpr SpotTalk kTalks[] = {{"jikkenkigu_Col", 35}, {"bg_bed_Col", 30}, {"bg_
 void Stg4_26::setBgCollider(const eng::Args& strArrAgs) {
     const std::string& name = strArrAgs[0];
     if (bGimikkPlaying || !bSearchMenuOpen) return;
+    if (enterCorridorArea(*this, name)) return;
     for (const SpotTalk& s : kTalks)
         if (name == s.strName) return talk(s.iTalk);
     if (!labSpot(name) && !deviceSpot(name)) corridorSpot(name);
@@ -183,12 +185,6 @@ bool Stg4_26::corridorSpot(const std::string& name) {
     if (name == "gorrel_right") {
         talk(38);
         bRightGorrelTap = true;
-    } else if (name == "gorrel_left") {
-        bLeftGorrelTap = true;
-        startRoutine("scGoToRouka");
-    } else if (name == "ereveter") {
-        bEreveter = true;
-        startRoutine("scGoToRouka");
     } else if (name == "btnPanel") {
         setBgZm("Zm_btnPanel");
     } else if (name == "Zm_tejyou_Col" || name == "Zm_sankakumokuba_daiyaru_Col") {

@@ -1,6 +1,7 @@
 // Stg4_24: what each hotspot of the prison floor does, and the routines of its devices.
 #include "chapters/chapter4/PrisonFloorRoom.h"
 
+#include "chapters/common/Ch45Corridor.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,7 @@ void enableTweens(const eng::ObjRef& obj) {
 void Stg4_24::setBgCollider(const eng::Args& strArrAgs) {
     const std::string& name = strArrAgs[0];
     if (bBgLock || !bSearchMenuOpen) return;
+    if (enterCorridorArea(*this, name)) return;
     if (!viewSpot(name) && !deviceSpot(name)) flashlightSpot(name);
 }
 
@@ -70,12 +72,6 @@ bool Stg4_24::viewSpot(const std::string& name) {
     } else if (name == "gorrel_right") {
         talk(bFirstRightGorrelTap ? 44 : 43);
         bRightGorrelTap = bFirstRightGorrelTap = true;
-    } else if (name == "gorrel_left") {
-        bLeftGorrelTap = true;
-        startRoutine("scGoToRouka");
-    } else if (name == "ereveter") {
-        bEreveter = true;
-        startRoutine("scGoToRouka");
     } else if (name == "bg_gorrelnai_driver") {
         playSound("button");
         talk(selected("item1") ? 13 : 12);

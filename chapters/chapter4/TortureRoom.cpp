@@ -5,7 +5,6 @@
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
-#include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "stage/GameManager.h"

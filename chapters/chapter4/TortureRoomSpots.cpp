@@ -1,8 +1,8 @@
 // Stg4_25: what each hotspot of the torture room does, and the routines of its devices.
+#include "chapters/chapter4/TortureRoom.h"
+
 #include <cmath>
 
-#include "chapters/chapter4/TortureRoom.h"
-#include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TweenAlpha.h"

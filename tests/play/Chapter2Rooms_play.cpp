@@ -90,7 +90,14 @@ TEST_F(SecondBuildingPlay, SolvedAsAPlayerWould) {
     ASSERT_TRUE(p.play("pick:item21 pick:item21 izoom:item21/item talk:16 answer:Break_the_seal row:13.0"));
     EXPECT_FALSE(holds(stage(), "item21"));
     EXPECT_TRUE(holds(stage(), "item22"));
-    ASSERT_TRUE(p.play("talk:13 zoomclose talk:14"));
+    // The file is drawn again when the wax lump is gained at the end of the talk.
+    const auto icon = [&](const char* item) {
+        return static_cast<bool>(world().findByName(std::string(item) + "icon(Clone)", false));
+    };
+    ASSERT_TRUE(p.play("talk:13"));
+    EXPECT_FALSE(icon("item21"));
+    EXPECT_TRUE(icon("item22"));
+    ASSERT_TRUE(p.play("zoomclose talk:14"));
     // Back in Naoya's room: the scissors cut the pillow open and the key is inside.
     ASSERT_TRUE(toOtherRoom());
     ASSERT_TRUE(p.play("spot:1/naoya_makura pick:item19 zoom:Zm_naoya_makura"));

@@ -204,16 +204,6 @@ const std::map<StageId, std::string> kChapter4 = {
              "spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1 "
              "pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1 "
              "spot:ereveter/btnPanel zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 "},
-    // The laboratory: the flask into the sink for the key, the bottle mixed right at the
-    // shelf (the road into chapter 5 needs the right medicine), and the door.
-    {{4, 26},
-             "wait:3 talk:46 talk:47 wait:3 search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 "
-             "pick:item51 spot:1/bg_kenkyu_flask talk:5 zoomclose talk:6 "
-             "pick:item52 spot:1/bg_kenkyu_nagashi1_Col wait:3.5 spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_key10 zoomclose talk:7 "
-             "spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose "
-             "fileclose spot:changeView search pick:item53 spot:2/yakuhindana_Col talk:19 answer:Mix_a_medicine "
-             "talk:21 answer:Jar_two talk:22 answer:Jar_one wait:2 zoomclose talk:23 wait:1 "
-             "pick:item55 spot:2/tobira_Col talk:26 answer:Leave"},
 };
 
 // Chapter 5: the laboratory, the interrogation run told straight, the cell, the battle and

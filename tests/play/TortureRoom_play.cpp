@@ -2,6 +2,7 @@
 // its record, the gramophone, the sound buttons, the axe's screws, the axe and the doll
 // combined and split, to the next room; wrong codes and wrong items refused on the way.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,6 @@ protected:
         return enterRoom(25, gallery, comp5);
     }
     Stg4_25& room() { return *dynamic_cast<Stg4_25*>(player->driver().stage()); }
-    bool viewShows(const std::string& path) {
-        eng::ObjRef o = room().goBg ? room().goBg->findChild(path) : eng::ObjRef{};
-        return o && o->activeInHierarchy();
-    }
-    bool zoomShows(const std::string& path) {
-        eng::ObjRef o = room().goZmBg ? room().goZmBg->findChild(path) : eng::ObjRef{};
-        return o && o->activeInHierarchy();
-    }
     float leverHeight(int n) {
         eng::ObjRef o = room().goZmBg ? room().goZmBg->findChild("lever" + std::to_string(n) + "/lever") : eng::ObjRef{};
         return o ? o->localPosition.y : -1;
@@ -60,33 +53,33 @@ protected:
 TEST_F(TortureRoomPlay, WholeRoomSolvedByTapsToTheLaboratory) {
     StagePlayer& p = enter();
     EXPECT_EQ(room().iNowBg, 9) << "the room opens at the elevator the player came down in";
-    EXPECT_TRUE(viewShows("ereveter/bgEreveter") && viewShows("ereveter/btnPanelRight"));
+    EXPECT_TRUE(viewShown("ereveter/bgEreveter") && viewShown("ereveter/btnPanelRight"));
     EXPECT_EQ(AppManager::instance()->strBGMName, "no");
     ASSERT_TRUE(p.play(kIntoTheRoom));
     EXPECT_TRUE(room().bCharaStandBg) << "Nagi stands beside the player after the first talks";
     EXPECT_EQ(room().iNowBg, 10) << "the script leads from the elevator into the torture room";
     ASSERT_TRUE(p.play(kDoll));
     EXPECT_TRUE(held("item44"));
-    EXPECT_FALSE(viewShows("bg_goumon_doll"));
+    EXPECT_FALSE(viewShown("bg_goumon_doll"));
     ASSERT_TRUE(p.play(kLevers));
     EXPECT_TRUE(room().bLeverOpen);
-    EXPECT_TRUE(viewShows("bg_goumon_kigu2") && !viewShows("bg_goumon_kigu1")) << "the key stands out of the wall";
+    EXPECT_TRUE(viewShown("bg_goumon_kigu2") && !viewShown("bg_goumon_kigu1")) << "the key stands out of the wall";
     ASSERT_TRUE(p.play(kWoodKey));
     EXPECT_TRUE(held("item45"));
-    EXPECT_FALSE(viewShows("bg_goumon_kigu2/key"));
+    EXPECT_FALSE(viewShown("bg_goumon_kigu2/key"));
     ASSERT_TRUE(p.play(kDrawer));
     EXPECT_FALSE(held("item45")) << "the key stays in the drawer's lock";
     EXPECT_TRUE(held("item46"));
-    EXPECT_FALSE(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2/bg_goumon_open2_record"));
+    EXPECT_FALSE(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2/bg_goumon_open2_record"));
     ASSERT_TRUE(p.play(kRecord));
     EXPECT_TRUE(room().bRecordPutTikuonki);
     EXPECT_FALSE(held("item46"));
     ASSERT_TRUE(p.play(std::string("spot:Zm_sankakumokuba_daiyaru_Col") + kSoundCode + " " + kHorse));
-    EXPECT_TRUE(viewShows("bg_goumon_open"));
+    EXPECT_TRUE(viewShown("bg_goumon_open"));
     EXPECT_TRUE(held("item47"));
     ASSERT_TRUE(p.play(kAxe));
     EXPECT_TRUE(held("item48") && held("item47")) << "the rod that turned the screws is kept";
-    EXPECT_FALSE(viewShows("Zm_ono_Col/bg_goumon_ono"));
+    EXPECT_FALSE(viewShown("Zm_ono_Col/bg_goumon_ono"));
     // The axe splits the doll, whichever of the two is zoomed.
     ASSERT_TRUE(p.play("pick:item44 pick:item44 pick:item48 izoom:item44/gousei zoomclose talk:24 wait:1"));
     EXPECT_TRUE(held("item49"));
@@ -121,6 +114,8 @@ const LeverCase kLeverCases[] = {
     {"LeverTwoCorrectedLast", "3/pos3 2/pos1 2/pos4", true},
 };
 
+void PrintTo(const LeverCase& c, std::ostream* os) { *os << c.name; }
+
 class TortureRoomLevers : public TortureRoomPlay, public ::testing::WithParamInterface<LeverCase> {};
 
 TEST_P(TortureRoomLevers, FreeTheKeyOnlyAtOneFourThree) {
@@ -136,7 +131,7 @@ TEST_P(TortureRoomLevers, FreeTheKeyOnlyAtOneFourThree) {
     EXPECT_EQ(room().bLeverOpen, c.bOpen);
     if (c.bOpen) {
         ASSERT_TRUE(p.play("talk:11"));
-        EXPECT_TRUE(viewShows("bg_goumon_kigu2"));
+        EXPECT_TRUE(viewShown("bg_goumon_kigu2"));
     } else {
         EXPECT_FALSE(blocked()) << "a wrong setting gives the levers back";
         EXPECT_TRUE(room().goZmBg) << "the lever zoom stays open";
@@ -210,6 +205,8 @@ const SoundCase kSoundCases[] = {
     {"OneWrongPress", "3 1 3 2 3 3", false},
 };
 
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+
 class TortureRoomSounds : public TortureRoomPlay, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(TortureRoomSounds, OpenTheHorseOnlyOnTheWholeCodeInOneVisit) {
@@ -224,7 +221,7 @@ TEST_P(TortureRoomSounds, OpenTheHorseOnlyOnTheWholeCodeInOneVisit) {
     EXPECT_EQ(room().bSoungGimikOpen, c.bOpen);
     if (c.bOpen) {
         ASSERT_TRUE(p.play(kHorse));
-        EXPECT_TRUE(viewShows("bg_goumon_open"));
+        EXPECT_TRUE(viewShown("bg_goumon_open"));
         EXPECT_TRUE(held("item47"));
     } else {
         EXPECT_TRUE(room().goZmBg) << "the horse stays shut and its zoom open";
@@ -247,7 +244,7 @@ TEST_F(TortureRoomPlay, GramophonePlaysTheRecordOnlyWhileItsZoomIsOpen) {
     ASSERT_TRUE(p.play("spot:Zm_tikuonki_col wait:2"));
     const std::size_t talksBefore = talks().size();
     EXPECT_TRUE(recordPlaying()) << "the record plays again as its zoom opens";
-    EXPECT_TRUE(zoomShows("record2"));
+    EXPECT_TRUE(zoomShown("record2"));
     ASSERT_TRUE(p.play("zoom:Zm_tikuonki wait:1"));
     EXPECT_EQ(talks().size(), talksBefore) << "nothing more to do with the record on";
     ASSERT_TRUE(p.play("zoomback"));
@@ -274,6 +271,8 @@ const CardCase kCardCases[] = {{"FirstCardAndTrueEnding", "001000000", true, tru
                                {"NoCardYet", "000000000", true, false},
                                {"SecondCardOwned", "002000000", true, false}};
 
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+
 class TortureRoomDrawer : public TortureRoomPlay, public ::testing::WithParamInterface<CardCase> {};
 
 TEST_P(TortureRoomDrawer, OffersTheSecondCardOnlyAfterTheTrueEnding) {
@@ -282,11 +281,11 @@ TEST_P(TortureRoomDrawer, OffersTheSecondCardOnlyAfterTheTrueEnding) {
     ASSERT_TRUE(p.play(std::string(kIntoTheRoom) + " spot:Zm_sankaku_righthikidasi talk:13 wait:1"));
     ASSERT_TRUE(p.play(std::string(kDoll) + " " + kLevers + " " + kWoodKey + " " + kDrawer));
     ASSERT_TRUE(p.play("spot:Zm_sankaku_righthikidasi"));
-    EXPECT_FALSE(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2"));
+    EXPECT_FALSE(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2"));
     EXPECT_TRUE(room().bGallaryPossible);
     ASSERT_TRUE(p.play("spot:Zm_sankaku_righthikidasi"));
-    EXPECT_TRUE(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2"));
-    EXPECT_EQ(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2/card_yamato2"), c.bCard);
+    EXPECT_TRUE(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2"));
+    EXPECT_EQ(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2/card_yamato2"), c.bCard);
     if (!c.bCard) return;
     ASSERT_TRUE(p.play("spot:Zm_sankaku_righthikidasi/bg_goumon_open2/card_yamato2 talk:26 wait:1"));
     EXPECT_EQ(prefs.getString("sGalleryCard")[2], '2');
@@ -294,8 +293,8 @@ TEST_P(TortureRoomDrawer, OffersTheSecondCardOnlyAfterTheTrueEnding) {
     EXPECT_TRUE(room().bCardItem2);
     EXPECT_FALSE(room().goCardItem) << "the card's pop-up goes with its talk";
     ASSERT_TRUE(p.play("spot:Zm_sankaku_righthikidasi spot:Zm_sankaku_righthikidasi"));
-    EXPECT_TRUE(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2"));
-    EXPECT_FALSE(viewShows("Zm_sankaku_righthikidasi/bg_goumon_open2/card_yamato2")) << "taken once, gone";
+    EXPECT_TRUE(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2"));
+    EXPECT_FALSE(viewShown("Zm_sankaku_righthikidasi/bg_goumon_open2/card_yamato2")) << "taken once, gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Room, TortureRoomDrawer, ::testing::ValuesIn(kCardCases),
