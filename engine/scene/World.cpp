@@ -633,7 +633,11 @@ void World::startPass() {
 void World::updatePass() {
     // Index loops: an update may add components and hooks; those added now wait for the next
     // frame (a new component is not started yet).
+    // Components live apart on the heap: the one a few places ahead is fetched while this one
+    // runs, so the walk is not held up by each one's memory.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        if (i + kAhead < updaters_.size()) __builtin_prefetch(updaters_[i + kAhead]);
         Component* c = updaters_[i];
         if (c->destroyed_ || !c->started_ || !c->isActiveAndEnabled()) continue;
         c->update();
