@@ -214,16 +214,19 @@ std::string Journey::lastRows() const {
     return out;
 }
 
+// A new day's login bonus shows its stamp first; the player closes it.
+void Journey::closeLoginBonus() {
+    world().runSeconds(1);
+    if (!shown(kBonusClose)) return;
+    notes.push_back("login bonus");
+    world().runSeconds(3);
+    ASSERT_TRUE(driver->runUntil([&] { return tapIfShown(kBonusClose); }, 5));
+    ASSERT_TRUE(driver->runUntil([&] { return !shown(kBonusClose); }, 3)) << "the login bonus stays";
+}
+
 void Journey::handleMyPage() {
     waitForTimeQuery();
-    // A new day's login bonus shows its stamp first; the player closes it.
-    world().runSeconds(1);
-    if (shown(kBonusClose)) {
-        notes.push_back("login bonus");
-        world().runSeconds(3);
-        ASSERT_TRUE(driver->runUntil([&] { return tapIfShown(kBonusClose); }, 5));
-        ASSERT_TRUE(driver->runUntil([&] { return !shown(kBonusClose); }, 3)) << "the login bonus stays";
-    }
+    closeLoginBonus();
     ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/StartBtn"); }, 5));
     // The start button either leaves at once (a stage that needs no question) or asks.
     for (double t = 0; t < 5 && world().activeScene() == "MyPage"; t += 0.1) {
@@ -244,6 +247,7 @@ void Journey::handleMyPage() {
 // the chapter reached, before starting the next chapter from the my page.
 void Journey::handleChapterEnd(int chapter) {
     notes.push_back("chapter " + std::to_string(chapter) + " ends");
+    closeLoginBonus();
     const std::string comp = store().getString("sStage" + std::to_string(chapter) + "_Comp");
     EXPECT_TRUE(!comp.empty() && comp.back() == '1') << "chapter " << chapter << " not marked finished: " << comp;
     ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/SelectStageBtn"); }, 5));
@@ -314,22 +318,10 @@ bool Journey::relayToNextStage() {
                 const AppManager* app = AppManager::instance();
                 const int nextChapter = app->iNextChapter;
                 const bool out = store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0;
-                if (out) {
-                    // No ticket left: to the my page, and on the next day its time query
-                    // brings the refill.
-                    tapIfShown(kLoadConfirm + "No");
-                    world().runFrames(5);
-                    aDayPasses();
-                    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
-                        ADD_FAILURE() << "no way from the between-stages scene to the my page";
-                        return false;
-                    }
-                    leave("LoadForGame");
-                    continue;
-                }
                 if (app->iNextStgNum == 0 && nextChapter > 1 && nextChapter > chapterEnded_) {
                     // Offered the next chapter: first the my page and the title.
                     chapterEnded_ = nextChapter;
+                    if (out) aDayPasses();  // the my page's time query then brings the refill
                     tapIfShown(kLoadConfirm + "No");
                     world().runFrames(5);
                     if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
@@ -342,6 +334,19 @@ bool Journey::relayToNextStage() {
                     handleChapterEnd(nextChapter - 1);
                     if (::testing::Test::HasFatalFailure()) return false;
                     continue;  // on its way into the next chapter's title card
+                }
+                if (out) {
+                    // No ticket left: to the my page, and on the next day its time query
+                    // brings the refill.
+                    tapIfShown(kLoadConfirm + "No");
+                    world().runFrames(5);
+                    aDayPasses();
+                    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
+                        ADD_FAILURE() << "no way from the between-stages scene to the my page";
+                        return false;
+                    }
+                    leave("LoadForGame");
+                    continue;
                 }
                 rowsAtEntry_ = driver->talkRows().size();
                 tapIfShown(kLoadConfirm + "Yes");

@@ -101,6 +101,7 @@ protected:
 
 private:
     void handleMyPage();
+    void closeLoginBonus();
     void handleChapterEnd(int chapter);
     int chapterEnded_ = 1;
     int runs_ = 0;

@@ -51,8 +51,8 @@ TEST_F(Journey, MainRoadFromAnEmptyDataFolderToTheTitle) {
     RecordProperty("wall_seconds", std::to_string(wall));
     RecordProperty("peak_rss_kib", std::to_string(usage.ru_maxrss));
     EXPECT_EQ(store().getInt("iTitleImgType"), 6);
-    EXPECT_TRUE(std::is_sorted(titlePictures.begin(), titlePictures.end())) << "the title's picture went back";
-    EXPECT_EQ(titlePictures.back(), 6);
+    // The title at the start, after each chapter's end and after the epilogue.
+    EXPECT_EQ(titlePictures, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_GT(daysPassed, 0) << "the tickets never ran out";
     // After the epilogue: the side stories, then the gallery.
     titleToMyPage();
