@@ -21,7 +21,7 @@ CsvGrid::CsvGrid(std::initializer_list<std::vector<std::string>> rows) {
 
 CsvGrid::Row CsvGrid::operator[](std::size_t row) const {
     const std::size_t first = store_->rowStart[row];
-    return {store_->cells.data() + first, store_->rowStart[row + 1] - first};
+    return {store_, store_->cells.data() + first, store_->rowStart[row + 1] - first};
 }
 
 bool CsvGrid::operator==(const CsvGrid& other) const {

@@ -3,7 +3,7 @@
 // A grid keeps its own copy of the text, and every cell is a view into it; only a cell whose
 // doubled quotes had to be undone is kept apart, in the grid's own store. So making a grid
 // costs little more than copying its text, and copies of a grid share one immutable store
-// (a cell stays valid as long as any grid holding it lives).
+// (a cell stays valid as long as any grid or row holding it lives).
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
@@ -23,11 +23,15 @@ struct CsvGridStore {
 class CsvGrid {
 public:
     // One row: its cells in order.
+    // A row keeps the grid's store alive, so a row taken from a grid that is gone (a
+    // temporary's last row, say) still reads its cells.
     class Row {
     public:
-        Row(const std::string_view* cells, std::size_t count) : cells_(cells), count_(count) {}
+        Row(std::shared_ptr<const CsvGridStore> store, const std::string_view* cells, std::size_t count)
+            : store_(std::move(store)), cells_(cells), count_(count) {}
         std::size_t size() const { return count_; }
         bool empty() const { return count_ == 0; }
+        // A view that lives as long as this row (or its grid).
         std::string_view operator[](std::size_t column) const { return cells_[column]; }
         const std::string_view* begin() const { return cells_; }
         const std::string_view* end() const { return cells_ + count_; }
@@ -35,6 +39,7 @@ public:
         bool operator==(const std::vector<std::string>& cells) const;
 
     private:
+        std::shared_ptr<const CsvGridStore> store_;
         const std::string_view* cells_;
         std::size_t count_;
     };

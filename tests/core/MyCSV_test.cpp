@@ -77,6 +77,14 @@ TEST(MyCSVTalkList, BlocksTurnIntoGridsRowByRow) {
     EXPECT_EQ(grid[1], (Cells{"b", "01", "", "text of b", "End", ""}));
 }
 
+// A row taken from a grid that is gone at once (a temporary's last row) still reads its
+// cells, the undone doubled quotes too.
+TEST(MyCSVTalkList, ARowOutlivesItsGrid) {
+    const auto last = MyCSV::SplitCsvGrid("a,b\rc,\"\"d\"\"\r").back();
+    const std::vector<std::string> copy(last.begin(), last.end());
+    EXPECT_EQ(copy, (Cells{"c", "\"d\""}));
+}
+
 struct GridCase {
     const char* what;
     std::string text;
