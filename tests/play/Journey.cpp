@@ -296,6 +296,18 @@ void Journey::leave(const std::string& scene) {
     ASSERT_TRUE(driver->runUntil([&] { return world().activeScene() != scene; }, 10)) << "the game stays in " << scene;
 }
 
+// The ticket question declined, then its "go to the my page?" accepted.
+bool Journey::declineToMyPage() {
+    tapIfShown(kLoadConfirm + "No");
+    world().runFrames(5);
+    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
+        ADD_FAILURE() << "no way from the between-stages scene to the my page";
+        return false;
+    }
+    leave("LoadForGame");
+    return !::testing::Test::HasFatalFailure();
+}
+
 bool Journey::relayToNextStage() {
     for (double waited = 0; waited < 120; waited += 0.1) {
         const std::string& scene = world().activeScene();
@@ -322,14 +334,7 @@ bool Journey::relayToNextStage() {
                     // Offered the next chapter: first the my page and the title.
                     chapterEnded_ = nextChapter;
                     if (out) aDayPasses();  // the my page's time query then brings the refill
-                    tapIfShown(kLoadConfirm + "No");
-                    world().runFrames(5);
-                    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
-                        ADD_FAILURE() << "no way from the between-stages scene to the my page";
-                        return false;
-                    }
-                    leave("LoadForGame");
-                    if (!driver->waitForScene("MyPage", 10)) return false;
+                    if (!declineToMyPage() || !driver->waitForScene("MyPage", 10)) return false;
                     waitForTimeQuery();
                     handleChapterEnd(nextChapter - 1);
                     if (::testing::Test::HasFatalFailure()) return false;
@@ -338,14 +343,8 @@ bool Journey::relayToNextStage() {
                 if (out) {
                     // No ticket left: to the my page, and on the next day its time query
                     // brings the refill.
-                    tapIfShown(kLoadConfirm + "No");
-                    world().runFrames(5);
                     aDayPasses();
-                    if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
-                        ADD_FAILURE() << "no way from the between-stages scene to the my page";
-                        return false;
-                    }
-                    leave("LoadForGame");
+                    if (!declineToMyPage()) return false;
                     continue;
                 }
                 rowsAtEntry_ = driver->talkRows().size();
@@ -374,11 +373,10 @@ bool Journey::relayToNextStage() {
     return false;
 }
 
-void Journey::playMainRoad(std::optional<StageId> stopAt) {
+void Journey::playMainRoad() {
     while (relayToNextStage()) {
         const StageId id = stageShown();
         played.push_back(id);
-        if (stopAt && id == *stopAt) return;
         playStage(id);
         if (::testing::Test::HasFatalFailure()) return;
     }

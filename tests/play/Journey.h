@@ -12,7 +12,6 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +55,8 @@ protected:
     // Title -> my page (its time query answered) -> the start button.
     void titleToMyPage();
     // Plays from wherever the game stands up to the end of the main road (the epilogue's
-    // way back to the title). `stopAt`: stops when that stage has been entered instead.
-    void playMainRoad(std::optional<StageId> stopAt = std::nullopt);
+    // way back to the title).
+    void playMainRoad();
 
     std::string lastRows() const;  // the last talk rows shown, for failure messages
     void tapEndingControls();      // the staff roll's logo, the review request
@@ -101,6 +100,7 @@ protected:
 
 private:
     void handleMyPage();
+    bool declineToMyPage();
     void closeLoginBonus();
     void handleChapterEnd(int chapter);
     int chapterEnded_ = 1;
