@@ -35,6 +35,7 @@ HeadlessRun::HeadlessRun(const std::string& name, const std::string& arguments, 
     if (raw != -1 && WIFEXITED(raw)) status = WEXITSTATUS(raw);
     out = slurp(dir / "out");
     err = slurp(dir / "err");
+    lines_ = "\n" + out;
 }
 
 HeadlessRun::~HeadlessRun() {
@@ -43,7 +44,6 @@ HeadlessRun::~HeadlessRun() {
 }
 
 std::size_t HeadlessRun::find(const std::string& line, std::size_t from) const {
-    // Whole lines only: the trace is searched with a line break on either side.
-    const std::size_t at = ("\n" + out).find("\n" + line + "\n", from);
-    return at;
+    // Whole lines only; a hit's line break is where the line starts in `out`.
+    return lines_.find("\n" + line + "\n", from);
 }

@@ -19,4 +19,7 @@ struct HeadlessRun {
     std::filesystem::path data() const { return dir / "data"; }
     // Where `line` is in the trace, searching from `from`; npos when it is not there.
     std::size_t find(const std::string& line, std::size_t from = 0) const;
+
+private:
+    std::string lines_;  // the trace after a line break, so every line stands between two
 };
