@@ -9,16 +9,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string slurp(const fs::path& file) {
+std::string readWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
-
-}  // namespace
 
 HeadlessRun::HeadlessRun(const std::string& name, const std::string& arguments, const std::string& settings)
     : dir(fs::temp_directory_path() / ("casefile-" + name + "-" + std::to_string(::getpid()))) {
@@ -33,8 +29,8 @@ HeadlessRun::HeadlessRun(const std::string& name, const std::string& arguments, 
                             (dir / "err").string() + "'";
     const int raw = std::system(cmd.c_str());
     if (raw != -1 && WIFEXITED(raw)) status = WEXITSTATUS(raw);
-    out = slurp(dir / "out");
-    err = slurp(dir / "err");
+    out = readWholeFile(dir / "out");
+    err = readWholeFile(dir / "err");
     lines_ = "\n" + out;
 }
 

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+// The whole of a file, as bytes; empty when it cannot be read.
+std::string readWholeFile(const std::filesystem::path& file);
+
 struct HeadlessRun {
     std::filesystem::path dir;  // holds data/, out (the trace), err
     int status = -1;            // the exit code, or -1 when the program did not exit
