@@ -44,10 +44,11 @@ protected:
 
 TEST_F(Installed, RunsFromACopyOfItsPrefixWithItsOwnPack) {
     fs::path prefix = root / "prefix";
-    Outcome installed = run("'" CASEFILE_CMAKE "' --install '" CASEFILE_BUILD_DIR "' --prefix '" + prefix.string() + "'");
+    Outcome installed = run("'" CASEFILE_CMAKE "' --install '" CASEFILE_BUILD_DIR "' --strip --prefix '" + prefix.string() + "'");
     ASSERT_EQ(installed.code, 0) << installed.out << installed.err;
     for (const char* file : {"bin/casefile", "share/casefile/Scenes/PreTitle.json", "share/casefile/settings.json",
-                             "share/applications/casefile.desktop", "share/icons/hicolor/128x128/apps/casefile.png"})
+                             "share/applications/casefile.desktop", "share/icons/hicolor/128x128/apps/casefile.png",
+                             "share/metainfo/invalid.example.casefile.metainfo.xml"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
 
     fs::path moved = root / "elsewhere" / "games";
@@ -72,6 +73,18 @@ TEST_F(Installed, TheDesktopEntryIsValid) {
     Outcome r = run("desktop-file-validate '" CASEFILE_SOURCE_DIR "/packaging/casefile.desktop'");
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(r.out + r.err, "") << "no warnings either";
+}
+
+// What software centres read of the game: appstreamcli checks it as they do, offline.
+TEST_F(Installed, TheMetainfoIsValid) {
+    if (std::system("command -v appstreamcli >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "appstreamcli is not installed (scripts/install-deps.sh installs it)";
+    fs::path prefix = root / "prefix";
+    Outcome installed = run("'" CASEFILE_CMAKE "' --install '" CASEFILE_BUILD_DIR "' --prefix '" + prefix.string() + "'");
+    ASSERT_EQ(installed.code, 0) << installed.out << installed.err;
+    Outcome r = run("appstreamcli validate --no-net '" +
+                    (prefix / "share/metainfo/invalid.example.casefile.metainfo.xml").string() + "'");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
 }
 
 TEST(ResourceLookup, TakesTheOptionThenThePackBesideTheProgramThenTheBuildTree) {
