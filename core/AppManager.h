@@ -51,7 +51,8 @@ public:
     // '%' becomes the day, '$' the day's tickets; any other day leaves the text as it is.
     std::string changeTextBonus(int iLogInDay, std::string strTarget) const;
     void setAddTicket(int iLogInDay);
-    // Adds to "iStockTicketNo" only when the key exists; redraws the my page's stock label.
+    // Adds to "iStockTicketNo" only when the key exists; redraws the scene's ticket display
+    // (the my page's stock label, the between-stages confirmation).
     void ctrlAdTicket(int iAddTicket);
     void setStampOn(int iLogInDay);
     eng::Routine scLastStampOn(int iLastStampNum);

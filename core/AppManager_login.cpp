@@ -65,9 +65,12 @@ void AppManager::ctrlAdTicket(int iAddTicket) {
     PPManager* pp = PPManager::instance();
     if (!store || !pp || !store->hasKey("iStockTicketNo")) return;
     pp->saveAmazonAndKilnLocal("iStockTicketNo", store->getInt("iStockTicketNo") + iAddTicket);
-    if (eng::world().activeScene() != "MyPage") return;
-    // The my page's manager (MypageManager) redraws its stock label.
-    if (eng::ObjRef manager = eng::world().find("SceneManager")) eng::world().sendMessage(manager, "setTicketStock");
+    // The scene's ticket display follows the new stock: the my page's stock label
+    // (MypageManager), or the between-stages question when it is open (LoadForGameManager).
+    const std::string& scene = eng::world().activeScene();
+    const char* redraw = scene == "MyPage" ? "setTicketStock" : scene == "LoadForGame" ? "redrawTicketConfirm" : nullptr;
+    if (!redraw) return;
+    if (eng::ObjRef manager = eng::world().find("SceneManager")) eng::world().sendMessage(manager, redraw);
 }
 
 void AppManager::setStampOn(int iLogInDay) {

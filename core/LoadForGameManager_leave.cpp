@@ -25,9 +25,10 @@ void relay() { AppManager::instance()->setMoveScene("Load"); }
 
 void LoadForGameManager::goToNextScene(const eng::Args& strNextSceneName) {
     const eng::Args& a = strNextSceneName;
-    // Without any ticket only a stage that needs none may start; the open pop-up stays.
-    const bool needsTicket = a[0] != "MyPage" && !isCleared(a) && !chkNonTicket(a);
-    if (needsTicket && store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0) return;
+    // With no ticket at all no stage starts from here but a replay, a free one neither: the
+    // open pop-up stays, and the player starts a free stage from the my page instead.
+    const bool gated = a[0] != "MyPage" && !isCleared(a);
+    if (gated && store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0) return;
     startRoutine("scGoToNextScene", strNextSceneName);
 }
 

@@ -62,6 +62,8 @@ void NtpTimeManager::getTicket() {
     saveData().saveAmazonAndKilnLocal("iBeforeDay", app().iDay);
     storeNextPayDate();
     chkLogInBonus();
+    // Drawn last, so the counts shown include the bonus day's stock tickets.
+    redrawMyPage();
 }
 
 std::optional<bool> NtpTimeManager::chkDateTime() {
@@ -86,7 +88,6 @@ std::optional<bool> NtpTimeManager::chkDateTime() {
 void NtpTimeManager::setTicket() {
     setGuiTicket();
     if (addTicket != 0 || !onMyPage()) setCuiTicket();
-    redrawMyPage();
 }
 
 void NtpTimeManager::setGuiTicket() {

@@ -32,9 +32,10 @@ void showStock(const eng::ObjRef& confirm, int stock) {
 bool isFreeStage(int chapter, int stage) { return chapter == 1 && stage >= 1 && stage <= 26; }
 
 void showTickets(const eng::ObjRef& confirm, int free, int stock) {
+    // Also a redraw of an open confirmation: every icon and the mark follow the counts given.
     auto list = icons(confirm);
-    for (int i = 1; i <= free && i < int(list.size()); ++i) list[std::size_t(i)]->setActive(true);
-    if (free == 0) MyMethod::ctrlChild(confirm, "Window/AM5", true);
+    for (int i = 1; i < int(list.size()); ++i) list[std::size_t(i)]->setActive(i <= free);
+    MyMethod::ctrlChild(confirm, "Window/AM5", free == 0);
     showStock(confirm, stock);
 }
 

@@ -13,8 +13,8 @@ namespace ticket {
 // Chapter 1 stages 1 to 26 need no ticket.
 bool isFreeStage(int chapter, int stage);
 
-// Shows the first `free` icons below "Window/Ticket", the mark "Window/AM5" when no free
-// ticket is left, and the stock as decimal text.
+// Shows the first `free` icons below "Window/Ticket" and hides the others, shows the mark
+// "Window/AM5" only when no free ticket is left, and the stock as decimal text.
 void showTickets(const eng::ObjRef& confirm, int free, int stock);
 
 enum class Spent { None, Free, Stock };

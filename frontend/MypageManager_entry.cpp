@@ -208,7 +208,8 @@ bool MypageManager::noTicketAtAll() {
     if (!goConfirm_TicketUse || store().getInt("iNowTicketNo") != 0 || store().getInt("iStockTicketNo") != 0)
         return false;
     playSE("button");
-    for (const char* path : {"Window/Index", "Window/Text/Label", "Window/Text/StockTicket", "Window/Ticket", "Window/AM5"})
+    for (const char* path : {"Window/Index", "Window/Text/Label", "Window/Text/StockCaption", "Window/Text/StockTicket",
+                             "Window/Ticket", "Window/AM5"})
         MyMethod::ctrlChild(goConfirm_TicketUse, path, false);
     MyMethod::ctrlChild(goConfirm_TicketUse, "Window/Text/Label_GotoShop", true);
     setText(goConfirm_TicketUse, "Window/Text/Label_GotoShop", commonLine(kLineNoTicket));
@@ -294,6 +295,8 @@ bool MypageManager::closeEntryPopUp(const std::string& which) {
 
 void MypageManager::setTicket() {
     for (const eng::ObjRef& point : goTicketGaugePoint) show(point, false);
+    // The 05:00 mark goes once free tickets are back (a refill landing on this page).
+    show(goAM5, false);
     int n = kFreePoints;
     if (store().hasKey("iNowTicketNo")) {
         n = std::min(store().getInt("iNowTicketNo"), kFreePoints);

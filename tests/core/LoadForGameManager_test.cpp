@@ -191,11 +191,24 @@ TEST_F(LoadForGameTest, FreeStageRecordsTheStageAtOnceAndStartsWithoutSpending) 
     EXPECT_FALSE(prefs.hasKey("sNowNewChallenge"));
 }
 
-TEST_F(LoadForGameTest, FreeStageStartsEvenWithNoTicketAtAll) {
-    enter(1, 5, 0, 0);
-    ASSERT_TRUE(shown(kFree));
-    tap(kFree + "/PopUp/Label1/Btns/Yes");
-    EXPECT_EQ(loadsAfter(1), (Loads{"scene Load", "scene Game"}));
+// With no ticket at all even a free stage does not start from here (the my page starts it):
+// the pop-up is shown, its Yes does nothing, and No still leads towards the my page.
+TEST_F(LoadForGameTest, FreeStageWithNoTicketAtAllIsShownButItsYesStartsNothing) {
+    for (int stage : {5, 26}) {
+        SCOPED_TRACE(stage);
+        enter(1, stage, 0, 0);
+        ASSERT_TRUE(shown(kFree));
+        EXPECT_EQ(text(kFree + "/PopUp/Label1"), line(83));
+        tap(kFree + "/PopUp/Label1/Btns/Yes");
+        EXPECT_EQ(loadsAfter(2), Loads{});
+        EXPECT_TRUE(shown(kFree));
+        EXPECT_FALSE(shown("TopObj/AllNotActive"));
+        EXPECT_FALSE(played("startbutton"));
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 0);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo"), 0);
+        tap(kFree + "/PopUp/Label1/Btns/No");
+        EXPECT_TRUE(shown(kMyPageAsk));
+    }
 }
 
 TEST_F(LoadForGameTest, ReplayOfAClearedStageIsSilentAndSpendsNothing) {
@@ -455,28 +468,35 @@ private:
 };
 
 // The confirmation shows the counts as they are when the player answers: a refill landing
-// while it is open redraws it, also one that opened saying no ticket was left.
+// while it is open redraws it (five icons, no 05:00 mark, the stock with the bonus day's
+// tickets), also one that opened with no free ticket or saying no ticket was left.
 TEST_F(LoadForGameTest, RefillLandingWhileTheQuestionIsOpenRedrawsIt) {
-    for (int freeBefore : {1, 0}) {
-        SCOPED_TRACE(freeBefore);
+    struct Case { int free, stock; };
+    for (Case c : {Case{1, 0}, Case{0, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.stock) + " stock");
         HeldTimeServer server;
         refillDueFrom(server);
-        enter(3, 7, freeBefore, 0);
+        prefs.setInt("iLogInBonus", 4);  // the refill brings bonus day 5: three stock tickets
+        enter(3, 7, c.free, c.stock);
         ASSERT_TRUE(shown(kConfirm));
-        EXPECT_EQ(shown(kConfirm + "/Window/Ticket/Ticket1"), freeBefore == 1);
+        EXPECT_EQ(shown(kConfirm + "/Window/Ticket/Ticket1"), c.free == 1);
         EXPECT_FALSE(shown(kConfirm + "/Window/Ticket/Ticket2"));
+        EXPECT_EQ(shown(kConfirm + "/Window/AM5"), c.free == 0);
 
         server.released = true;
         world().runFrames(3);
         EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo"), c.stock + 3);
         ASSERT_TRUE(shown(kConfirm));
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(shown(kConfirm + "/Window/Ticket/Ticket" + std::to_string(i))) << i;
         EXPECT_FALSE(shown(kConfirm + "/Window/AM5"));
+        EXPECT_EQ(text(kConfirm + "/Window/Text/StockTicket"), std::to_string(prefs.getInt("iStockTicketNo")));
         EXPECT_NE(text(kConfirm + "/Window/Text/Label"), line(34));
 
         tap("MiddleObj/LogInBonus(Clone)/Popup/Close");  // the refill's bonus day came up over it
         tap(kConfirm + "/Window/Btns/Yes");
         EXPECT_EQ(prefs.getInt("iNowTicketNo"), 4);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo"), c.stock + 3);
         EXPECT_EQ(loadsAfter(1), (Loads{"scene Load", "scene Game"}));
         platform().network = &network;
         app().strLoadScene = "Title";

@@ -360,7 +360,8 @@ TEST_F(NtpTest, WithoutAStockKeyTheBonusIsShownButAddsNothing) {
 TEST_F(NtpTest, BonusOnTheMyPageRedrawsTheStockAndClosesThroughTheSceneManager) {
     bonusPlayer(0);
     visit("MyPage", at("2024-03-13 06:00:00"));
-    EXPECT_EQ(probe->calls, (std::vector<std::string>{"setTicket", "setTicketStock", "setTicketStock"}));
+    // The bonus redraws the stock as it adds to it; the refill's redraw comes after the bonus.
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"setTicketStock", "setTicket", "setTicketStock"}));
     ObjRef close = popup()->findChild("Popup/Close");
     ASSERT_TRUE(close);
     auto* btn = close->getComponent<BtnMng>();

@@ -2,6 +2,8 @@
 // buttons, the free and seamless stages, continue and replay, the ticket confirmation
 // spending a free ticket before a stock one, no ticket at all, ending stages, the fade and
 // the relay into "StartStage" or "Game", and the ticket display.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -158,8 +160,11 @@ TEST_F(StageEntryTest, WithNoTicketAtAllYesSaysSoAndNothingStarts) {
     tap(kConfirm + "/Window/Btns/Yes");
     EXPECT_TRUE(shown(kConfirm + "/Window/Text/Label_GotoShop"));
     EXPECT_EQ(text(kConfirm + "/Window/Text/Label_GotoShop"), line(34));
-    for (const char* hidden : {"Window/Index", "Window/Text/Label", "Window/Text/StockTicket", "Window/Ticket", "Window/AM5"})
+    for (const char* hidden : {"Window/Index", "Window/Text/Label", "Window/Text/StockCaption", "Window/Text/StockTicket",
+                               "Window/Ticket", "Window/AM5"}) {
+        ASSERT_TRUE(world().at(kConfirm + "/" + hidden)) << hidden;
         EXPECT_FALSE(shown(kConfirm + "/" + hidden)) << hidden;
+    }
     tap(kConfirm + "/Window/Btns/Yes");  // still nothing
     EXPECT_EQ(loadsAfter(2), Loads{});
     EXPECT_FALSE(shown("TopObj/AllNotActive"));
@@ -301,24 +306,35 @@ TEST_F(StageEntryTest, TheTicketDisplayShowsFreePointsAndStock) {
     }
 }
 
+// A refill landing on the my page: the five points come back and the 05:00 mark goes; a
+// bonus day it brings counts in the stock label.
 TEST_F(StageEntryTest, TheDailyRefillOfTheNetworkTimeRedrawsTheMyPagesTickets) {
-    eng::test::ScriptedTimeServer server;
-    server.now = eng::CivilDateTime{2024, 3, 13, 10, 0, 0}.toSys();  // the zone is UTC
-    returningPlayer(2, 7);
-    prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
-    prefs.setInt("iFirstKidouHour", 999);
-    prefs.setInt("iBeforeDay", 12);
-    start();
-    eng::platform().network = &server;
-    world().log.clear();
-    app().strLoadScene = "MyPage";
-    app().setMoveScene("Load");
-    world().runFrames(6);
-    ASSERT_EQ(world().activeScene(), "MyPage");
-    EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(shown("BottomObj/Header/TicketGauge/Point" + std::to_string(i))) << i;
-    EXPECT_EQ(text("BottomObj/Header/StockTicket"), "+7");
-    eng::platform().network = &network;
+    struct Case { int free, stock; int bonusDaysSoFar; int stockAfter; };  // bonus days -1: none running
+    for (Case c : {Case{2, 7, -1, 7}, Case{0, 4, 4, 7}}) {  // day 5 brings three stock tickets
+        SCOPED_TRACE(c.free);
+        eng::test::ScriptedTimeServer server;
+        server.now = eng::CivilDateTime{2024, 3, 13, 10, 0, 0}.toSys();  // the zone is UTC
+        returningPlayer(c.free, c.stock);
+        prefs.setString("sTicketPayData", "2024-03-13 05:00:00");
+        prefs.setInt("iFirstKidouHour", 999);
+        prefs.setInt("iBeforeDay", 12);
+        prefs.setInt("iLogInBonusShow", c.bonusDaysSoFar >= 0);
+        prefs.setInt("iLogInBonus", std::max(c.bonusDaysSoFar, 0));
+        start();
+        eng::platform().network = &server;
+        world().log.clear();
+        app().strLoadScene = "MyPage";
+        app().setMoveScene("Load");
+        world().runFrames(6);
+        ASSERT_EQ(world().activeScene(), "MyPage");
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo"), c.stockAfter);
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(shown("BottomObj/Header/TicketGauge/Point" + std::to_string(i))) << i;
+        ASSERT_TRUE(world().at("BottomObj/Header/AM5"));
+        EXPECT_FALSE(shown("BottomObj/Header/AM5"));
+        EXPECT_EQ(text("BottomObj/Header/StockTicket"), "+" + std::to_string(c.stockAfter));
+        eng::platform().network = &network;
+    }
 }
 
 // Closing a pop-up brings the stage list back only when the list opened it.

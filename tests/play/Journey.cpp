@@ -31,6 +31,7 @@ std::atomic<long long> gServerTime{0};  // what the time server answers, in seco
 const std::string kLoadConfirm = "MiddleObj/Confirm_TicketUseForLoad(Clone)/Window/Btns/";
 const std::string kGoToMyPage = "MiddleObj/GoToMypage(Clone)/Window/Btns/Yes";
 const std::string kFreePop = "MiddleObj/NonTicektPop(Clone)/PopUp/Label1/Btns/Yes";
+const std::string kFreePopNo = "MiddleObj/NonTicektPop(Clone)/PopUp/Label1/Btns/No";
 const std::string kReplayPop = "MiddleObj/yomikaesi(Clone)/PopUp/Label1/Btns/Yes";
 const std::string kLoginPop = "MiddleObj/LogInKokuti(Clone)/Popup/Close";
 const std::string kMyConfirm = "MiddleObj/Confirm_TicketUse(Clone)/Window/Btns/Yes";
@@ -263,12 +264,15 @@ void Journey::handleChapterEnd(int chapter) {
     ASSERT_TRUE(driver->waitForScene("Title", 10));
     noteTitlePicture();
     titleToMyPage();
-    startFromStageList({chapter + 1, 0});
+    if (chapter > 1) return startFromStageList({chapter + 1, 0});
+    // The start button continues the story: after chapter 1, whose stages are free, its
+    // free-stage pop-up leads into chapter 2's first stage (playMainRoad checks the order).
+    rowsAtEntry_ = driver->talkRows().size();
+    handleMyPage();
+    leave("MyPage");
 }
 
-// The my page's stage list: the chapter, then the stage, then its ticket question. (Its start
-// button would offer the stage the player stands in: at the end of chapter 1, whose stages
-// are free, that is the chapter's last stage again.)
+// The my page's stage list: the chapter, then the stage, then its ticket question.
 void Journey::startFromStageList(StageId id) {
     ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/SelectStageBtn"); }, 5));
     world().runSeconds(0.4);
@@ -296,9 +300,10 @@ void Journey::leave(const std::string& scene) {
     ASSERT_TRUE(driver->runUntil([&] { return world().activeScene() != scene; }, 10)) << "the game stays in " << scene;
 }
 
-// The ticket question declined, then its "go to the my page?" accepted.
+// The question declined (the ticket confirmation or the free-stage pop-up), then its "go to
+// the my page?" accepted.
 bool Journey::declineToMyPage() {
-    tapIfShown(kLoadConfirm + "No");
+    if (!tapIfShown(kLoadConfirm + "No")) tapIfShown(kFreePopNo);
     world().runFrames(5);
     if (!driver->runUntil([&] { return tapIfShown(kGoToMyPage); }, 3)) {
         ADD_FAILURE() << "no way from the between-stages scene to the my page";
@@ -321,6 +326,13 @@ bool Journey::relayToNextStage() {
             world().runSeconds(1.5);  // the question opens after the scene's fade
             if (tapIfShown(kLoginPop)) continue;
             if (world().activeScene() != "LoadForGame") continue;
+            const bool out = store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0;
+            if (out && shown(kFreePop)) {
+                // With no ticket at all a free stage starts from the my page only; its start
+                // button offers it.
+                if (!declineToMyPage()) return false;
+                continue;
+            }
             if (tapIfShown(kFreePop) || tapIfShown(kReplayPop)) {
                 rowsAtEntry_ = driver->talkRows().size();
                 leave("LoadForGame");
@@ -329,7 +341,6 @@ bool Journey::relayToNextStage() {
             if (shown(kLoadConfirm + "Yes")) {
                 const AppManager* app = AppManager::instance();
                 const int nextChapter = app->iNextChapter;
-                const bool out = store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0;
                 if (app->iNextStgNum == 0 && nextChapter > 1 && nextChapter > chapterEnded_) {
                     // Offered the next chapter: first the my page and the title.
                     chapterEnded_ = nextChapter;
@@ -386,7 +397,8 @@ void Journey::playSideStories() {
     ASSERT_EQ(world().activeScene(), "MyPage");
     ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("BottomObj/BtnShortStory"); }, 5));
     ASSERT_TRUE(driver->waitForScene("ShortStory", 10));
-    EXPECT_FALSE(shown("MiddleObj/Index/Lock")) << "the side stories are still locked";
+    ASSERT_TRUE(world().at("TopObj/Lock")) << "the side-story index has no lock cover to look at";
+    EXPECT_FALSE(shown("TopObj/Lock")) << "the side stories are still locked";
     // A talk-only story: its talks, then back to the index.
     ASSERT_TRUE(driver->runUntil([&] { return tapIfShown("MiddleObj/Index/Story1"); }, 5));
     ASSERT_TRUE(driver->runUntil([&] { return world().activeScene() == "Game" && driver->stage(); }, 10));

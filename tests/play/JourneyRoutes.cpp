@@ -3,10 +3,28 @@
 // cards taken. Steps are StagePlayer's (tests/play/StagePlayer.h); after them the journey taps
 // through whatever talks, help pages and item zooms follow until the stage is left.
 #include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "tests/play/Journey.h"
 
 namespace {
+
+using Routes = std::map<StageId, std::string>;
+
+// A map's initialiser keeps the first of two rows with the same stage and drops the other
+// without a word; these tables refuse it instead, when the test program starts.
+void addRoute(Routes& table, const Routes::value_type& row) {
+    if (!table.insert(row).second)
+        throw std::logic_error("the journey's routes name stage " + std::to_string(row.first.first) + "_" +
+                               std::to_string(row.first.second) + " twice");
+}
+
+Routes routeTable(std::initializer_list<Routes::value_type> rows) {
+    Routes table;
+    for (const auto& row : rows) addRoute(table, row);
+    return table;
+}
 
 // One step repeated: the presses of a wheel, a knob or a handle.
 std::string times(const std::string& step, int n) {
@@ -17,14 +35,14 @@ std::string times(const std::string& step, int n) {
 
 // The side stories played after the epilogue (chapter 0 here): story 1 is talks only; in
 // story 10 three people are found by searching, the question answered and the key taken.
-const std::map<StageId, std::string> kSideStories = {
+const Routes kSideStories = routeTable({
     {{0, 10}, "talk:1 search spot:bg_hyoutan_rotensyou idle search spot:bg_hyoutan_tiyo idle search "
               "spot:bg_hyoutan_sumire reply:The_last_one idle search spot:key"},
-};
+});
 
 // Chapter 1: the dormitory, the painting room, the dining hall, the gourd pond and the
 // flower seller.
-const std::map<StageId, std::string> kChapter1 = {
+const Routes kChapter1 = routeTable({
     {{1, 1}, "idle spot:1/card_tetsu1 idle search spot:1/bg_room_nihonto"},
     {{1, 3}, "reply:Tell_the_teacher"},
     {{1, 6}, "help figure answer:Ask_about_the_sword talk:1 answer:Ask_about_the_painting talk:2 close "
@@ -49,11 +67,11 @@ const std::map<StageId, std::string> kChapter1 = {
     {{1, 23}, "reply:He_is_alive"},
     {{1, 25}, "help reply:Someone_from_the_school talk:3 reply:To_frighten_us talk:4 reply:To_ask_for_help"},
     {{1, 26}, "reply:His_grandfather_did"},
-};
+});
 
 // Chapter 2: the dormitory gate, the school buildings, the pond, the archive and the
 // interrogation run, on its right answers so the gauge holds.
-const std::map<StageId, std::string> kChapter2 = {
+const Routes kChapter2 = routeTable({
     {{2, 0}, "figure topic:1 talk:1 topic:2 talk:2 topic:3 talk:3 topic:4 talk:4"},
     // The first building at night: the caretaker's room, the canteen, room 330, the locker,
     // the radio and the key box.
@@ -110,10 +128,10 @@ const std::map<StageId, std::string> kChapter2 = {
     {{2, 28}, "talk:1 answer:You_were_at_home talk:2 pick:item24 figure talk:3 answer:You_were_in_the_archive"},
     {{2, 29}, "talk:1 answer:He_was_there,_locked_in_the_store_room"},
     {{2, 30}, "talk:1 pick:item22 figure"},
-};
+});
 
 // Chapter 3: the festival, the gourd pond and the run of questions about the night.
-const std::map<StageId, std::string> kChapter3 = {
+const Routes kChapter3 = routeTable({
     {{3, 3}, "talk:1 figure topic:3 talk:4 topic:2 talk:3 topic:1 talk:2 close file people pick:char20 figure"},
     {{3, 4}, "talk:1 answer:She_was_at_the_festival"},
     {{3, 7}, "figure topic:1 talk:1 topic:2"},
@@ -126,11 +144,11 @@ const std::map<StageId, std::string> kChapter3 = {
     {{3, 22}, "talk:1 pick:item10 figure"},
     {{3, 23}, "talk:1 answer:She_never_had_it talk:3 answer:It_was_whole"},
     {{3, 24}, "talk:1 answer:She_hid_something_in_it talk:4 detail mark:img again detail detail mark:img/Trigger select"},
-};
+});
 
 // Chapter 4: the dormitory by night, the pond, the hospital corridor and the prison floor,
 // with the letter agreed to and the right medicine, so the chapter leads on into chapter 5.
-const std::map<StageId, std::string> kChapter4 = {
+const Routes kChapter4 = routeTable({
     {{4, 1}, "talk:1 pick:item24 figure"},
     {{4, 4}, "talk:1 figure topic:1 talk:2 topic:2 talk:3 answer:Open_it"},
     {{4, 7}, "figure topic:1 talk:1 topic:3 talk:3 topic:2 talk:2"},
@@ -204,11 +222,11 @@ const std::map<StageId, std::string> kChapter4 = {
              "spot:rouka/ereveterDoor wait:2 spot:ereveter/btnPanel talk:32 wait:1 spot:ereveter/leverCol talk:33 wait:1 "
              "pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1 "
              "spot:ereveter/btnPanel zoom:4/12 zoom:3/9 zoom:4/11 zoom:1/3 zoom:2/4 zoom:4/11 zoom:3/8 zoom:4/10 "},
-};
+});
 
 // Chapter 5: the laboratory, the interrogation run told straight, the cell, the battle and
 // the way out to the true ending.
-const std::map<StageId, std::string> kChapter5 = {
+const Routes kChapter5 = routeTable({
     {{5, 1}, "reply:The_humming_door"},
     {{5, 3}, "reply:The_machine"},
     // The laboratory search: the door's two handles, the watch's hands at a quarter past eight,
@@ -230,8 +248,9 @@ const std::map<StageId, std::string> kChapter5 = {
     {{5, 21}, "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 talk:3 "
               "spot:right/bgRightRow/bg_gorrelnai_box" + times("zoom:Btn/Left", 6) + times("zoom:Btn/Center", 3) +
               times("zoom:Btn/Right", 5) + " talk:6 zoomclose"},
-    // The battle: item28 shown to Nagi before the fifth blow.
-    {{5, 23}, "talk:1 wait:2 pick:item28 obj:ButtleNagi/Nagi"},
+    // The battle: the letters (item28) shown to Mio (the figure "Nagi"), pressed where she
+    // stands, after the first blows and before the fifth.
+    {{5, 23}, "talk:1 wait:2 pick:item28 press:-150,180"},
     {{5, 9}, "reply:You_were_in_the_laboratory reply:A_box_of_letters"},
     {{5, 10}, "talk:1 people pick:char7 figure"},
     {{5, 11}, "reply:To_return_the_letters"},
@@ -239,15 +258,15 @@ const std::map<StageId, std::string> kChapter5 = {
     {{5, 13}, "reply:The_doctor_asked_you"},
     {{5, 14}, "talk:1 pick:item22 figure idle items pick:item63 figure"},
     {{5, 15}, "talk:1 pick:item24 figure idle items pick:item62 figure"},
-    {{5, 23}, "talk:1 pick:item28 press:-150,180"},  // the letters shown to Mio in the battle
-};
+});
 
 }  // namespace
 
 const std::map<StageId, std::string>& journeyRoutes() {
-    static const std::map<StageId, std::string> routes = [] {
-        std::map<StageId, std::string> all;
-        for (const auto* chapter : {&kSideStories, &kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5}) all.insert(chapter->begin(), chapter->end());
+    static const Routes routes = [] {
+        Routes all;
+        for (const auto* chapter : {&kSideStories, &kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5})
+            for (const auto& row : *chapter) addRoute(all, row);
         return all;
     }();
     return routes;

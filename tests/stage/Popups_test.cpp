@@ -69,7 +69,7 @@ TEST_F(PopupsTest, HintPopUpShowsTheTicketsAndItsButtonPicture) {
     ASSERT_TRUE(s.goHintPopUp);
     EXPECT_TRUE(played("button"));
     EXPECT_EQ(s.goHintPopUp->parent()->name(), "MiddleObj");
-    EXPECT_EQ(label(s.goHintPopUp, "PopUp/Ticket"), line(76) + "5" + " tickets.\nA walkthrough uses 1 ticket.");
+    EXPECT_EQ(label(s.goHintPopUp, "PopUp/Ticket"), "Tickets held: 5\nA walkthrough uses 1 ticket.");
     EXPECT_EQ(sprite(s.goHintPopUp, "PopUp/HintBtn/Text"), "button_hint1_2");
     tap(s.goHintPopUp->findChild("PopUp/Close"));
     EXPECT_FALSE(s.goHintPopUp);
@@ -80,6 +80,21 @@ TEST_F(PopupsTest, HintPopUpShowsTheTicketsAndItsButtonPicture) {
     gm().bLocalazeEng = true;
     probe().setHintBtn();
     EXPECT_FALSE(gm().goHintBtn->activeSelf());
+}
+
+// The count stands on its own in the text, so it reads right for one ticket as for many.
+TEST_F(PopupsTest, HintPopUpTicketTextReadsRightForOneTicketAndForMany) {
+    for (int free : {1, 0, 4}) {
+        SCOPED_TRACE(free);
+        prefs.setInt("iNowTicketNo", free);
+        prefs.setInt("iStockTicketNo", 0);
+        AskProbeStage& s = enter(1, 6);
+        s.setHintBtn();
+        tap(gm().goHintBtn);
+        ASSERT_TRUE(s.goHintPopUp);
+        EXPECT_EQ(label(s.goHintPopUp, "PopUp/Ticket"),
+                  "Tickets held: " + std::to_string(free) + "\nA walkthrough uses 1 ticket.");
+    }
 }
 
 TEST_F(PopupsTest, WalkthroughSpendsATicketAndOpensTheStagesPage) {
