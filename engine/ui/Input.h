@@ -38,6 +38,8 @@ public:
     // player) go back toward the start of the content.
     void wheelVirtual(Vec2 point, float notches);
     std::size_t pending() const { return queue_.size(); }
+    // Where the last queued press lands on the screen (top-left origin, y down).
+    Vec2 lastPressOnScreen() const { return queue_.empty() ? Vec2{} : screen_.toDevice(queue_.back().point); }
 
     // Delivers the presses queued so far; presses queued meanwhile wait for the next frame.
     void deliver();

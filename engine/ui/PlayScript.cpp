@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/Log.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 
@@ -76,6 +77,15 @@ bool parseWait(const std::vector<std::string>& w, PlayStep& s, std::string& erro
     s.path = w[1];
     s.text = w[2];
     return true;
+}
+
+// Where a tap by path landed, in window pixels: a script of clicks for the real window can
+// be made from a headless run's log.
+void logTapPoint(const PlayStep& s, Vec2 screen) {
+    std::ostringstream line;
+    line << "play: line " << s.line << " at " << s.at << " tap " << s.path << " lands on " << std::lround(screen.x)
+         << " " << std::lround(screen.y);
+    Log::write(line.str());
 }
 
 }  // namespace
@@ -173,6 +183,7 @@ bool PlayScript::runTap(const PlayStep& s, World& world, Input& input) {
     ObjRef target = objectAt(world, s.path);
     if (!target) fail(s, "no object " + s.path);
     else if (!input.tapObject(target)) fail(s, s.path + " has no collider");
+    else logTapPoint(s, input.lastPressOnScreen());
     return !failed();
 }
 
