@@ -54,6 +54,10 @@ public:
                                bool bPause);
     void _StopEffect(const std::string& SoundName, float StopTime);
     void _StopEffect2(const std::string& SoundName, float StopTime);
+    // Fades out every playing sound of the type but `except`, each on a routine of its own:
+    // neither handle is taken, so a ramp or fade started next cuts none of them short. For
+    // leaving whatever music plays; the fades must end before a faded name is played again.
+    void _StopEffect_SoundType(enumSoundType type, float StopTime, const std::string& except = {});
 
     void _Stop(const std::vector<std::string>& SoundName);
     void _Stop(enumSoundType type, bool ForcedProcessFlg);

@@ -29,6 +29,14 @@ void AudioManager::_StopEffect2(const std::string& SoundName, float StopTime) {
     startFade(SoundName, StopTime, IE_Routine2);
 }
 
+void AudioManager::_StopEffect_SoundType(enumSoundType type, float StopTime, const std::string& except) {
+    for (int i = 0; i < static_cast<int>(C_SoundClass.size()); ++i) {
+        const SoundClass& s = C_SoundClass[i];
+        if (s.hasClip() && s.enSoundType == type && s.SoundName != except && s.ASource->isPlaying())
+            startRoutine(scFadeOut(i, s.uRegistration, StopTime), "scFadeOut");
+    }
+}
+
 void AudioManager::StopIERoutine() {
     if (IE_Routine) stopRoutine(IE_Routine);
     IE_Routine = {};

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
+#include "frontend/ShortStoryManager.h"
 #include "stage/SceneOps.h"
 
 namespace {
@@ -54,6 +55,7 @@ void GalleryManager::describe(eng::ClassBuilder<GalleryManager>& b) {
     b.field("bcCard", &GalleryManager::bcCard);
     b.field("goHint", &GalleryManager::goHint);
     b.field("goGet_Tags", &GalleryManager::goGet_Tags);
+    b.field("goStoryBtn", &GalleryManager::goStoryBtn);
     b.field("uilCardCompNo", &GalleryManager::uilCardCompNo);
     b.field("uisBody", &GalleryManager::uisBody);
     b.field("uisFace", &GalleryManager::uisFace);
@@ -136,10 +138,12 @@ void GalleryManager::loadGalleryData() {
 }
 
 void GalleryManager::makeGallerySelect() {
+    const bool storiesOpen = ShortStoryManager::trueEndingSeen();
     int count = 0;
-    for (int i = 0; i < kCards && i < int(strsGalleryCardLoad.size()); ++i) {
-        char level = strsGalleryCardLoad[size_t(i)];
-        if (level != '1' && level != '2') continue;
+    for (int i = 0; i < kCards; ++i) {
+        char level = i < int(strsGalleryCardLoad.size()) ? strsGalleryCardLoad[size_t(i)] : '0';
+        sceneops::show(at(goStoryBtn, i), storiesOpen && owns(level));
+        if (!owns(level)) continue;
         showTile(i, level);
         count += level - '0';
     }
@@ -174,6 +178,7 @@ void GalleryManager::showGalleryDetail(const eng::Args& a) {
     iFaceCounter = 1;
     sceneops::playSound("pera");
     ctrlTweenPos(goPanel_GalleryDetail, true);
+    showCardSet(1);  // each character opens on its first card, whatever the last one showed
     setChara(a[0], "1");
     setProfile(a[0]);
     char level = n - 1 < int(strsGalleryCardLoad.size()) ? strsGalleryCardLoad[size_t(n - 1)] : '0';

@@ -70,6 +70,9 @@ public:
     std::vector<eng::CompRef<eng::BoxCollider>> bcCard;
     std::vector<eng::ObjRef> goHint;
     std::vector<eng::ObjRef> goGet_Tags;
+    // Each tile's side-story button: shown only where the side-story index would let the
+    // player in and the tile's card is owned.
+    std::vector<eng::ObjRef> goStoryBtn;
     eng::CompRef<eng::Label> uilCardCompNo;
     std::string strsGalleryCardLoad;
     MyCSVLoad::Grid strGalleryLoadText;
@@ -110,10 +113,12 @@ public:
 private:
     void registerSounds();
     void showTile(int i, char level);
+    static bool owns(char level) { return level == '1' || level == '2'; }
     // The character number 1..9 of a handler's argument, 0 (logged) when it is none.
     int charaNumber(const std::string& s) const;
     std::string cell(int line, int c) const;
     void showFaceButtons(bool on);
+    void showCardSet(int iNo);  // goCard1Set or goCard2Set
     void cycleFace(const eng::Args& a, int step);
     void showBlocker(bool on);
     void switchPage(int page);

@@ -48,10 +48,8 @@ void GalleryManager::panel_GallerySelectOff() {
 
 void GalleryManager::resetGalleryDetail() {
     sceneops::playSound("cancel");
-    sceneops::show(goCard1Set, true);
-    sceneops::show(goCard2Set, false);
-    sceneops::show(goFaceUp, false);
-    sceneops::show(goFaceDown, false);
+    showCardSet(1);
+    showFaceButtons(false);
     iFaceCounter = 1;
     ctrlTweenPos(goPanel_GallerySelect, false);
     startRoutine("scResetChara");
@@ -69,16 +67,20 @@ void GalleryManager::resetChara() {
 
 void GalleryManager::setCard1() {
     sceneops::playSound("pera");
-    sceneops::show(goCard1Set, true);
-    sceneops::show(goCard2Set, false);
-    sceneops::show(goFaceUp, true);
-    sceneops::show(goFaceDown, true);
+    showCardSet(1);
+    // A character with one card has no faces to cycle; its face buttons would still be bound
+    // to the character shown before.
+    showFaceButtons(!bBtnBlock);
 }
 
 void GalleryManager::setCard2() {
     sceneops::playSound("pera");
-    sceneops::show(goCard1Set, false);
-    sceneops::show(goCard2Set, true);
+    showCardSet(2);
+}
+
+void GalleryManager::showCardSet(int iNo) {
+    sceneops::show(goCard1Set, iNo == 1);
+    sceneops::show(goCard2Set, iNo == 2);
 }
 
 void GalleryManager::setMiddleObj(const std::string& path, eng::ObjRef& goObj) {
@@ -133,6 +135,8 @@ eng::Routine GalleryManager::scGoToShortStory(eng::Args a) {
     showBlocker(true);
     setMiddleObj("Common/FadeOut", goFadeTmp);
     sceneops::playSound("button");
+    // The story starts in silence or to its own music: the gallery's goes.
+    if (auto* audio = AudioManager::instance()) audio->_StopEffect_SoundType(enumSoundType::BGM, 2.0f);
     co_await eng::seconds(3.0);
     if (auto* app = AppManager::instance()) {
         app->iSSNum = story;

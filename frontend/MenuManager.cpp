@@ -155,7 +155,21 @@ void MenuManager::closePopupObj(const eng::Args& name) {
     sceneops::playSound("cancel");
     if (name[0] == "Help") MyMethod::setDestroyObj(goAllHelp);
     else if (name[0] == "PrivacyPolicy") MyMethod::setDestroyObj(goPrivacyPolicy);
-    else if (name[0] == "Self") destroySelf();
+    else if (name[0] == "Self") {
+        giveFooterBack();
+        destroySelf();
+    }
+}
+
+// The footer's menu button hid the footer to open the menu; closing the menu brings it back
+// with no sound of the stage's own, so that one press plays one "cancel".
+void MenuManager::giveFooterBack() {
+    if (StgBase* stage = sceneStage()) stage->initFooterMenu();
+}
+
+StgBase* MenuManager::sceneStage() {
+    eng::ObjRef manager = eng::world().findWithTag("SceneManager");
+    return manager ? manager->getComponent<StgBase>() : nullptr;
 }
 
 void MenuManager::destroySelf() {
@@ -167,8 +181,7 @@ void MenuManager::destroySelf() {
 eng::Routine MenuManager::scGoToNextScene(eng::Args scene) {
     // In the game scene the menu's exit is one of the stage's routes out: a stage already
     // leaving by another route keeps that one.
-    eng::ObjRef manager = eng::world().findWithTag("SceneManager");
-    StgBase* stage = manager ? manager->getComponent<StgBase>() : nullptr;
+    StgBase* stage = sceneStage();
     if (stage && !stage->beginLeaving("the menu's exit")) co_return;
     sceneops::playSound("button");
     storeInt("iPlayingGameContinue", 1);

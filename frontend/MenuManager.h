@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 
+class StgBase;
+
 class MenuManager : public eng::Component {
     ENG_COMPONENT(MenuManager, eng::Component)
 public:
@@ -52,5 +54,7 @@ public:
 
 private:
     void showHelpPage();
+    void giveFooterBack();
+    static StgBase* sceneStage();  // the stage of the game scene, or null elsewhere
     void initVolume(eng::CompRef<eng::Slider>& slider, const std::string& key, bool saveNow);
 };

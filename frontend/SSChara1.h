@@ -7,9 +7,13 @@ class SSChara1 : public SideStoryStage {
 public:
     void setObjOpteBg70() override;
     void setNextTalkOpt(const eng::Args& strArrArgs) override;
+    void setEndTalkOption(const eng::Args& strArrArg) override;
 
     eng::ObjRef goFade2;
 
 protected:
     SideStoryPlan plan() const override;
+
+private:
+    void removeTalkSevenVeils();
 };

@@ -78,13 +78,13 @@ void ShortStoryManager::setAudio() {
     audio->_Play("gallery");
 }
 
-bool ShortStoryManager::isUnlocked() const {
+bool ShortStoryManager::trueEndingSeen() {
     const std::string flags = eng::platform().prefs->getString("sStage5_Comp", "");
     return flags.size() > kTrueEndingFlag && flags[kTrueEndingFlag] == '1';
 }
 
 void ShortStoryManager::ctrlLock() {
-    if (isUnlocked()) {
+    if (trueEndingSeen()) {
         sceneops::show(goLock, false);
         return;
     }
@@ -107,6 +107,8 @@ eng::Routine ShortStoryManager::scGoToNextScene(eng::Args strArrArgs) {
             co_return;
         }
         sceneops::playSound("startbutton");
+        // The story starts in silence or to its own music: whatever plays here goes.
+        if (auto* audio = AudioManager::instance()) audio->_StopEffect_SoundType(enumSoundType::BGM, 2.0f);
         if (app) {
             app->iSSNum = story;
             app->bSSFlg = true;

@@ -13,6 +13,10 @@ public:
 
     void start() override;
 
+    // The true ending has been seen: the index opens, and so does every other way into a
+    // side story.
+    static bool trueEndingSeen();
+
     void setParrentObj();  // the middle holder published to AppManager.goMiddleObj
     void ctrlLock();
     eng::Routine scGoToNextScene(eng::Args strArrArgs);  // ["1".."10"] or ["MyPage"]
@@ -29,6 +33,5 @@ public:
 
 private:
     void setAudio();
-    bool isUnlocked() const;
     eng::ObjRef placeInMiddle(const std::string& path, eng::ObjRef& holder);
 };

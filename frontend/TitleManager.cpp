@@ -1,5 +1,6 @@
 #include "frontend/TitleManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/AppManager.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Music a stage may leave playing, in the order they are looked for.
+// Music a stage may leave playing: the title theme starts afresh over its fade.
 constexpr std::array<const char*, 6> kStageMusic{"kintyou", "kanashi", "suiri2", "gogogo", "zinmon", "jinari"};
 constexpr float kLowLogoY = -325.0f;
 
@@ -98,13 +99,11 @@ void TitleManager::registerSounds() {
 void TitleManager::audioEffectAndPlay() {
     auto* audio = AudioManager::instance();
     if (!audio) return;
-    for (const char* music : kStageMusic) {
-        if (!audio->isPlaySound(music)) continue;
-        audio->_StopEffect(music, 2.0f);
-        audio->_Play("title");
-        return;
-    }
-    if (!audio->isPlaySound("title")) audio->_Play("title");
+    const bool stageMusic =
+        std::any_of(kStageMusic.begin(), kStageMusic.end(), [&](const char* m) { return audio->isPlaySound(m); });
+    // Whatever music still plays (a stage's, a side story's) fades: the title theme plays alone.
+    audio->_StopEffect_SoundType(enumSoundType::BGM, 2.0f, "title");
+    if (stageMusic || !audio->isPlaySound("title")) audio->_Play("title");
 }
 
 void TitleManager::setParrentObj() {

@@ -238,6 +238,28 @@ TEST_F(AudioManagerTest, FadesOnBothHandlesRunSideBySide) {
     EXPECT_FLOAT_EQ(vol("bgm"), 1.0f);
 }
 
+// Leaving a scene fades every music playing, also one already fading on a handle, and no
+// ramp or fade started meanwhile cuts any of them short; effects play on.
+TEST_F(AudioManagerTest, FadingAllMusicLeavesNoneLoopingAndSparesEffects) {
+    reg("title", enumSoundType::BGM, 0.6f);
+    reg("bgm", enumSoundType::BGM, 1.0f);
+    reg("kowai", enumSoundType::BGM, 1.0f);
+    reg("keep", enumSoundType::SE, 1.0f);
+    for (const char* name : {"title", "bgm", "keep"}) am_->_Play(name);
+    am_->_StopEffect("title", 2.0f);  // already fading on the first handle
+    world_->runSeconds(0.5);
+    am_->_StopEffect_SoundType(enumSoundType::BGM, 1.0f);
+    am_->PlaySoundVolume("kowai", 0.0f, 1.0f, 0.2f, true);  // takes the first handle
+    am_->_StopEffect2("kowai", 0.1f);                        // and the second
+    world_->runSeconds(0.5);
+    EXPECT_NEAR(vol("bgm"), 0.5f, 0.02f);
+    world_->runSeconds(0.6);
+    for (const char* name : {"title", "bgm", "kowai"}) EXPECT_FALSE(playing(name)) << name;
+    EXPECT_TRUE(playing("keep"));
+    EXPECT_FLOAT_EQ(vol("title"), 0.6f);
+    EXPECT_FLOAT_EQ(vol("bgm"), 1.0f);
+}
+
 TEST_F(AudioManagerTest, OneSoundFadingOnBothHandlesGetsItsFormerVolumeBack) {
     // The chapter title card fades the same music on both handles; the second fade begins
     // after the first has already lowered the volume. The saved volume must not drift down.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiScan.h"
@@ -16,6 +18,7 @@ namespace {
 const std::string kTiles = "Panels/GallerySelect/Tiles/";
 const std::string kDetail = "Panels/GalleryDetail/";
 const std::string kScroll = "Panels/GalleryDetail2/Scroll View";
+const std::string kTrueEndingSeen = std::string(30, '1') + "1" + "0";  // "sStage5_Comp"
 
 class GalleryTest : public ScenePlayer {
 protected:
@@ -263,13 +266,15 @@ TEST_F(GalleryTest, HintAndHelpPopUpsOverTheOverlay) {
 }
 
 TEST_F(GalleryTest, LeavingForASideStoryOrAnotherScene) {
-    enterGallery("000000000");
+    prefs.setString("sStage5_Comp", kTrueEndingSeen);
+    enterGallery("001000000");
     eng::ObjRef mgr = world().at("SceneManager");
     world().sendMessage(mgr, "scGoToShortStory", eng::Args{"11"});
     EXPECT_TRUE(world().log.engineHas("no side story"));
     EXPECT_FALSE(shown("TopObj/AllNotActive"));
 
     tap(tile(3) + "/Story");  // each tile carries its character's side-story button
+    EXPECT_EQ(sounds("button"), 1);
     EXPECT_TRUE(shown("TopObj/AllNotActive"));
     world().runFrames(150);
     EXPECT_FALSE(app().bSSFlg) << "not before 3 seconds";
@@ -284,6 +289,78 @@ TEST_F(GalleryTest, LeavingForASideStoryOrAnotherScene) {
     EXPECT_NEAR(leaveTimeSince(tStart), 1.5, 0.05);
     EXPECT_EQ(app().strLoadScene, "MyPage");
     EXPECT_TRUE(world().log.traceHas("scene Load"));
+}
+
+// A tile's story button plays its side story only where the side-story index would let the
+// player in (the true ending seen) and the tile's card is owned; elsewhere it is hidden and a
+// tap where it would be starts nothing.
+TEST_F(GalleryTest, StoryButtonsOnlyOnceTheTrueEndingIsSeenAndForOwnedCards) {
+    struct Case {
+        const char* what;
+        std::string stage5;  // "-": no key stored
+        std::string cards;   // "-": no key stored
+        std::vector<int> open;
+    };
+    const std::vector<Case> cases = {
+        {"fresh install", "-", "-", {}},
+        {"every card, no true ending", std::string(30, '1') + "0" + "1", "222222222", {}},
+        {"true ending, no card", kTrueEndingSeen, "000000000", {}},
+        {"true ending, some cards", kTrueEndingSeen, "102000001", {1, 3, 9}},
+        {"true ending, a short card string", kTrueEndingSeen, "2", {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stage5 == "-") prefs.deleteKey("sStage5_Comp");
+        else prefs.setString("sStage5_Comp", c.stage5);
+        enterGallery(c.cards);
+        for (int n = 1; n <= 9; ++n) {
+            const bool open = std::find(c.open.begin(), c.open.end(), n) != c.open.end();
+            EXPECT_EQ(shown(tile(n) + "/Story"), open) << "tile " << n;
+        }
+        // A tap where the first closed button sits reaches nothing that starts a story.
+        for (int n = 1; n <= 9; ++n) {
+            if (shown(tile(n) + "/Story")) continue;
+            tap(tile(n) + "/Story");
+            world().runFrames(200);
+            EXPECT_EQ(world().activeScene(), "Gallery");
+            EXPECT_FALSE(app().bSSFlg);
+            EXPECT_FALSE(shown("TopObj/AllNotActive"));
+            break;
+        }
+    }
+    // The open button of tile 1 plays side story 1.
+    tap(tile(1) + "/Story");
+    world().runSeconds(3.1);
+    EXPECT_EQ(app().iSSNum, 1);
+    EXPECT_TRUE(app().bSSFlg);
+    EXPECT_EQ(app().strLoadScene, "Game");
+}
+
+// The detail page's card buttons say what they show, and each character opens on its first
+// card with the faces it has, whatever the character before had open.
+TEST_F(GalleryTest, CardButtonsShowTheirCardAndEachCharacterOpensOnItsFirst) {
+    enterGallery("210000000");
+    EXPECT_EQ(label(kDetail + "Card1Btn/Label"), "First card");
+    EXPECT_EQ(label(kDetail + "Card2Btn/Label"), "Second card");
+    tap(tile(1));
+    world().runFrames(30);
+    tap(kDetail + "Card2Btn");
+    EXPECT_FALSE(shown(kDetail + "Card1Set"));
+    EXPECT_TRUE(shown(kDetail + "Card2Set"));
+    tap(kDetail + "BackBtn");
+    world().runFrames(30);
+    tap(tile(2));
+    world().runFrames(30);
+    EXPECT_TRUE(shown(kDetail + "Card1Set")) << "the next character opens on its first card";
+    EXPECT_FALSE(shown(kDetail + "Card2Set"));
+    EXPECT_EQ(label(kDetail + "Card1Set/Name"), "Nagi");
+    tap(kDetail + "Card2Btn");
+    tap(kDetail + "Card1Btn");
+    EXPECT_TRUE(shown(kDetail + "Card1Set"));
+    // Character 2 has one card: no faces to cycle, and none of character 1's either.
+    EXPECT_FALSE(shown(kDetail + "FaceUp"));
+    EXPECT_FALSE(shown(kDetail + "FaceDown"));
+    EXPECT_EQ(sprite(kDetail + "Card1Set/Body/Face").spriteName, "chara_02_face01");
 }
 
 TEST_F(GalleryTest, TestButtonsGrantOrClearEveryCardAndReload) {

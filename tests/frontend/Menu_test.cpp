@@ -8,7 +8,11 @@
 #include <fstream>
 
 #include "core/MyMethod.h"
+#include "engine/scene/World.h"
+#include "stage/GameManager.h"
+#include "stage/StgBase.h"
 #include "tests/stage/ScenePlayer.h"
+#include "tests/support/StageDriver.h"
 
 namespace {
 
@@ -194,6 +198,45 @@ TEST_F(MenuTest, ARefusedAddressIsNotOpened) {
     tap(path("OtherGamesBtn"));
     EXPECT_TRUE(native.openedUrls().empty());
     EXPECT_TRUE(world().log.engineHas("refused"));
+}
+
+// In a stage, where the footer's menu button opens it: Close plays one "cancel", takes the
+// menu away and gives the footer back, so the menu opens again.
+class StageMenuTest : public eng::test::GameTest {
+protected:
+    int sounds(const std::string& name) {
+        const auto& t = world().log.trace();
+        return int(std::count(t.begin(), t.end(), "sound " + name));
+    }
+};
+
+TEST_F(StageMenuTest, CloseInAStagePlaysOneSoundAndBringsTheFooterBack) {
+    StageDriver play(startGame());
+    ASSERT_TRUE(play.enter(1, 1));
+    for (int talk = 1; talk <= 3; ++talk) {  // the stage's opening talks, then the player's turn
+        ASSERT_TRUE(play.waitForTalk());
+        play.tapThroughTalk();
+    }
+    ASSERT_TRUE(play.runUntil([&] { return !play.talking() && !play.stage()->bAutoFadeMoveTalk; }, 5));
+    GameManager& gm = *play.game();
+    eng::ObjRef help = world().findByName("help2(Clone)", false);  // the search help of the first stage
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(play.tap(help->findChild("Close")));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(play.runUntil([&] { return !gm.goAllNotActive->activeInHierarchy(); }, 5));
+        ASSERT_TRUE(play.tap(gm.goMenuBtn));
+        world().runSeconds(0.5);
+        EXPECT_FALSE(gm.goFooter->activeInHierarchy());
+        eng::ObjRef opened = world().findByName("Menu(Clone)", false);
+        ASSERT_TRUE(opened);
+        world().log.clear();
+        ASSERT_TRUE(play.tap(opened->findChild("MenuClose")));
+        world().runFrames(2);
+        EXPECT_EQ(sounds("cancel"), 1);
+        EXPECT_FALSE(world().findByName("Menu(Clone)", true));
+        EXPECT_TRUE(gm.goFooter->activeInHierarchy());
+    }
 }
 
 }  // namespace

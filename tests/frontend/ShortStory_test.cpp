@@ -79,6 +79,33 @@ protected:
         eng::ObjRef o = world().at(path);
         return o && o->activeInHierarchy();
     }
+    // Taps the talks on, a line at a time, until row `row` of talk `talk` is shown.
+    bool playToRow(int talk, int row, double maxSeconds = 60) {
+        const std::string want = "talk " + std::to_string(talk) + " " + std::to_string(row) + ":";
+        const double end = world().time() + maxSeconds;
+        while (world().time() < end) {
+            const auto rows = play->talkRows();
+            if (!rows.empty() && rows.back().rfind(want, 0) == 0) return true;
+            if (play->talking()) play->tap(play->game()->goTap);
+            world().runFrames(5);
+        }
+        return false;
+    }
+    // The veils of story 1 over the game scene.
+    int veils() {
+        int n = 0;
+        for (const eng::ObjRef& child : play->game()->goMiddleObj->children())
+            n += child && child->name() == "BlackFadeOut(Clone)";
+        return n;
+    }
+    // The music loops playing now.
+    std::vector<std::string> music() {
+        std::vector<std::string> names;
+        for (const auto& slot : audioManager().C_SoundClass)
+            if (slot.ASource && slot.enSoundType == enumSoundType::BGM && slot.ASource->isPlaying())
+                names.push_back(slot.SoundName);
+        return names;
+    }
     AppManager& app() { return *AppManager::instance(); }
     AudioManager& audioManager() { return *AudioManager::instance(); }
 
@@ -214,38 +241,103 @@ TEST_F(ShortStoryTest, StoryMusicReplacesTheGalleryMusic) {
     EXPECT_FALSE(audioManager().isPlaySound("kanashi"));
 }
 
-TEST_F(ShortStoryTest, StoryOneVeilsStayUntilTheirRowOrViewSeventyAgain) {
+// Story 1 played by taps: the dark of talk 3 row 7 lifts when talk 4's end builds view 70
+// again, the white veil of talk 7 row 1 and the dark of its row 12 go at its row 15, and the
+// top of the screen is clear for talks 8 to 10.
+// Whatever the index played, a story from it plays its own music alone, or silence.
+TEST_F(ShortStoryTest, AStoryFromTheIndexPlaysOnlyItsOwnMusic) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        int story;
+        Names music;
+    } cases[] = {{2, {"gallery"}}, {3, {}}, {6, {"kanashi"}}, {8, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("side story " + std::to_string(c.story));
+        enterIndex();
+        startStory(c.story);
+        world().runSeconds(2.5);
+        EXPECT_EQ(music(), c.music);
+    }
+}
+
+// The gallery's story button: the gallery's music goes as the story starts, and once the
+// story is over the index's music plays alone.
+TEST_F(ShortStoryTest, AStoryFromTheGalleryStartsWithoutTheGallerysMusic) {
+    using Names = std::vector<std::string>;
+    enterIndex();  // the true ending seen
+    prefs.setString("sGalleryCard", "000000010");
+    app().strLoadScene = "Gallery";
+    app().setMoveScene("Load");
+    ASSERT_TRUE(play->waitForScene("Gallery"));
+    world().runSeconds(2.5);
+    EXPECT_EQ(music(), Names{"gallery"});
+    ASSERT_TRUE(play->tap(world().at("Panels/GallerySelect/Tiles/Tile8/Story")));
+    ASSERT_TRUE(play->runUntil(
+        [&] { return world().activeScene() == "Game" && play->stage() && play->stage()->isStarted(); }, 6));
+    EXPECT_EQ(app().iSSNum, 8);
+    world().runSeconds(2.5);
+    EXPECT_EQ(music(), Names{});
+    ASSERT_TRUE(playToRow(6, 0));
+    play->tapThroughTalk();
+    ASSERT_TRUE(play->waitForScene("ShortStory", 8));
+    world().runSeconds(2.5);
+    EXPECT_EQ(music(), Names{"gallery"});
+}
+
+TEST_F(ShortStoryTest, StoryOneVeilsLiftWhereTheScriptSays) {
     enterIndex();
     startStory(1);
     auto* s = dynamic_cast<SSChara1*>(play->stage());
     ASSERT_TRUE(s);
-
-    s->setNextTalkOpt({"7", "1"});
+    ASSERT_TRUE(playToRow(3, 6));
+    EXPECT_EQ(veils(), 0);
+    ASSERT_TRUE(playToRow(3, 7));
     ASSERT_TRUE(s->goFade);
+    EXPECT_EQ(veils(), 1);
+    EXPECT_EQ(s->goFade->getComponent<eng::Sprite>()->depth, 90);
+    EXPECT_FLOAT_EQ(s->goFade->getComponent<eng::TweenAlpha>()->duration, 3.0f);
+    EXPECT_FLOAT_EQ(s->goFade->localPosition.y, 555);
+    ASSERT_TRUE(playToRow(4, 1));
+    EXPECT_EQ(veils(), 1) << "still dark while he falls asleep";
+    ASSERT_TRUE(playToRow(5, 0));
+    EXPECT_EQ(veils(), 0) << "view 70 built again for the dream";
+    EXPECT_FALSE(s->goFade);
+
+    ASSERT_TRUE(playToRow(7, 1));
+    ASSERT_TRUE(s->goFade);
+    EXPECT_EQ(veils(), 1);
     auto* sprite = s->goFade->getComponent<eng::Sprite>();
     EXPECT_EQ(sprite->depth, 70);
     EXPECT_EQ(sprite->color, eng::Color::from8(255, 255, 255, 70));
     EXPECT_FALSE(s->goFade->getComponent<eng::TweenAlpha>()->enabled());
     EXPECT_FLOAT_EQ(s->goFade->localPosition.y, 555);
-    s->setNextTalkOpt({"7", "5"});
-    EXPECT_TRUE(s->goFade);
-    s->setObjBg();  // view 70 built again
-    world().step();
-    EXPECT_FALSE(s->goFade);
-
-    s->setNextTalkOpt({"7", "1"});
-    s->setNextTalkOpt({"7", "12"});
+    ASSERT_TRUE(playToRow(7, 11));
+    EXPECT_EQ(veils(), 1) << "the white veil stays through the talk";
+    ASSERT_TRUE(playToRow(7, 12));
     ASSERT_TRUE(s->goFade2);
+    EXPECT_EQ(veils(), 2);
     EXPECT_FLOAT_EQ(s->goFade2->getComponent<eng::TweenAlpha>()->duration, 3.0f);
-    s->setNextTalkOpt({"7", "15"});
-    world().step();
-    EXPECT_FALSE(s->goFade);
-    EXPECT_FALSE(s->goFade2);
+    ASSERT_TRUE(playToRow(7, 15));
+    EXPECT_EQ(veils(), 0);
+    for (int talk = 8; talk <= 10; ++talk) {
+        ASSERT_TRUE(playToRow(talk, 0));
+        EXPECT_EQ(veils(), 0) << "talk " << talk;
+    }
+    play->tapThroughTalk();
+    EXPECT_TRUE(play->waitForScene("ShortStory", 8));
+}
 
-    s->setNextTalkOpt({"3", "7"});
-    ASSERT_TRUE(s->goFade);
-    EXPECT_EQ(s->goFade->getComponent<eng::Sprite>()->depth, 90);
-    EXPECT_FLOAT_EQ(s->goFade->getComponent<eng::TweenAlpha>()->duration, 3.0f);
+// The skip button ends talk 7 without its row 15: its veils go with the talk all the same.
+TEST_F(ShortStoryTest, StoryOneVeilsGoWhenTalkSevenIsSkipped) {
+    enterIndex();
+    startStory(1);
+    ASSERT_TRUE(playToRow(7, 12));
+    ASSERT_EQ(veils(), 2);
+    ASSERT_TRUE(play->runUntil([&] { return play->game()->goSkip->activeInHierarchy(); }, 2));
+    ASSERT_TRUE(play->tap(play->game()->goSkip));
+    EXPECT_EQ(veils(), 0);
+    ASSERT_TRUE(playToRow(8, 0));
+    EXPECT_EQ(veils(), 0);
 }
 
 TEST_F(ShortStoryTest, TalkEndsClearTheStillAndTheStandingFigure) {
@@ -263,17 +355,23 @@ TEST_F(ShortStoryTest, TalkEndsClearTheStillAndTheStandingFigure) {
     EXPECT_EQ(world().activeScene(), "Game");  // talk 2 is not the story's last
 }
 
-TEST_F(ShortStoryTest, StoryEightMarksItsStillBeforeTalkThreeRowFive) {
+// Story 8 played by taps: the photograph of the room comes with talk 3 row 3, and the cross
+// on the heater appears with row 5, the row that tells of it.
+TEST_F(ShortStoryTest, StoryEightMarksTheHeaterInThePhotograph) {
     enterIndex();
     startStory(8);
     StgBase* s = play->stage();
-    s->goStill = world().createObject("Still", {});
-    eng::ObjRef mark = world().createObject("batsu", s->goStill);
-    mark->setActive(false);
-    for (const auto& at : {eng::Args{"3", "4"}, eng::Args{"2", "5"}}) s->setNextTalkOpt(at);
-    EXPECT_FALSE(mark->activeSelf());
-    s->setNextTalkOpt({"3", "5"});
-    EXPECT_TRUE(mark->activeSelf());
+    ASSERT_TRUE(playToRow(3, 4));
+    ASSERT_TRUE(s->goStill);
+    EXPECT_EQ(s->goStill->name(), "still_roomphoto(Clone)");
+    eng::ObjRef mark = s->goStill->findChild("batsu");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->activeInHierarchy());
+    ASSERT_TRUE(playToRow(3, 5));
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->activeInHierarchy());
+    ASSERT_TRUE(playToRow(4, 0));
+    EXPECT_FALSE(s->goStill) << "the photograph goes with its talk";
 }
 
 // --- The interactive story -----------------------------------------------------------------
@@ -299,7 +397,14 @@ protected:
     void playToQuestion() {
         enterIndex();
         startStory(10);
-        ASSERT_EQ(playTalksThrough(1), std::vector<int>{1});
+        reachQuestion();
+    }
+    void reachQuestion() {
+        if (!talkShown(1)) {
+            ASSERT_TRUE(play->waitForTalk());
+        }
+        ASSERT_EQ(currentTalk(), 1);
+        play->tapThroughTalk();
         for (const char* who : {"bg_hyoutan_rotensyou", "bg_hyoutan_tiyo", "bg_hyoutan_sumire"}) talkTo(who);
         ASSERT_TRUE(play->waitForTalk(5));
         EXPECT_EQ(currentTalk(), 5);
@@ -409,6 +514,33 @@ TEST_F(InteractiveStoryTest, RightAnswerLeadsOnAndTheKeyEndsAtTheTitle) {
     EXPECT_EQ(world().activeScene(), "Game");
     ASSERT_TRUE(play->waitForScene("Title", 6));
     EXPECT_FALSE(app().bSSFlg);
+}
+
+// From the index into story 10 and on to the title: one music loop at each point, never the
+// one before it still looping underneath.
+TEST_F(InteractiveStoryTest, OneMusicLoopFromTheIndexThroughTheStoryToTheTitle) {
+    using Names = std::vector<std::string>;
+    enterIndex();
+    world().runSeconds(2.5);  // the title's music fades out under the index's
+    EXPECT_EQ(music(), Names{"gallery"});
+    startStory(10);
+    world().runSeconds(2.5);
+    EXPECT_EQ(music(), Names{"normal"});
+    reachQuestion();
+    ASSERT_TRUE(play->answer("The last one"));
+    for (int talk : {10, 11}) {
+        ASSERT_TRUE(play->waitForTalk(3));
+        EXPECT_EQ(currentTalk(), talk);
+        play->tapThroughTalk();
+    }
+    talkTo("key");
+    ASSERT_TRUE(play->waitForTalk(3));
+    EXPECT_EQ(currentTalk(), 15);
+    EXPECT_EQ(music(), Names{"normal"});
+    play->tapThroughTalk();
+    ASSERT_TRUE(play->waitForScene("Title", 6));
+    world().runSeconds(2.5);
+    EXPECT_EQ(music(), Names{"title"});
 }
 
 // The game over ends the story: a stage started afterwards must not be story 10 again.

@@ -54,25 +54,29 @@ TEST_F(TitleTest, StoredVolumesReachTheApplicationObjectAndTheTitleSounds) {
     }
 }
 
-TEST_F(TitleTest, StageMusicStillPlayingFadesOutAndTheTitleThemeRestarts) {
+// Every music still playing on return fades out under the title theme, which plays alone
+// once the fades are over; a stage's music restarts the theme from its beginning.
+TEST_F(TitleTest, MusicStillPlayingFadesOutAndTheTitleThemeRestarts) {
     struct Case {
         std::vector<std::string> playing;  // besides the title theme, on return
         bool titleAlsoPlaying;
-        std::string fades;  // "" when nothing is faded
         int titleStarts;
     };
-    // The first of the stage's pieces in the fixed order is faded, even when another plays.
     const Case cases[] = {
-        {{}, true, "", 0},                    // the title theme continues without restarting
-        {{}, false, "", 1},                   // silence: the theme starts
-        {{"zinmon"}, true, "zinmon", 1},      // restarted from its beginning though it played
-        {{"kanashi", "kintyou"}, false, "kintyou", 1},
-        {{"gogogo", "suiri2"}, false, "suiri2", 1},
-        {{"jinari", "zinmon"}, true, "zinmon", 1},
+        {{}, true, 0},                    // the title theme continues without restarting
+        {{}, false, 1},                   // silence: the theme starts
+        {{"zinmon"}, true, 1},            // restarted from its beginning though it played
+        {{"kanashi", "kintyou"}, false, 1},
+        {{"gogogo", "suiri2"}, false, 1},
+        {{"jinari", "zinmon"}, true, 1},
+        {{"normal"}, false, 1},           // a side story's music, left at its end
+        {{"normal", "gallery"}, true, 0},
     };
     start();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fades.empty() ? "no stage music" : c.fades);
+        std::string what;
+        for (const auto& music : c.playing) what += music + " ";
+        SCOPED_TRACE(what.empty() ? "no other music" : what);
         for (const auto& music : c.playing) playMusic(music, 0.8f);
         if (!c.titleAlsoPlaying) audioManager()._Stop(std::vector<std::string>{"title"});
         returnToTitle();
@@ -81,12 +85,11 @@ TEST_F(TitleTest, StageMusicStillPlayingFadesOutAndTheTitleThemeRestarts) {
         runTo(1.0);
         for (const auto& music : c.playing) {
             EXPECT_TRUE(audioManager().isPlaySound(music)) << music;
-            if (music == c.fades) EXPECT_NEAR(volume(music), 0.4f, 0.03f);
-            else EXPECT_FLOAT_EQ(volume(music), 0.8f) << music;
+            EXPECT_NEAR(volume(music), 0.4f, 0.03f) << music;
         }
         runTo(2.0 + 2.0 / 60);
-        for (const auto& music : c.playing) EXPECT_EQ(audioManager().isPlaySound(music), music != c.fades) << music;
-        audioManager()._Stop(c.playing);
+        for (const auto& music : c.playing) EXPECT_FALSE(audioManager().isPlaySound(music)) << music;
+        EXPECT_TRUE(audioManager().isPlaySound("title"));
     }
 }
 

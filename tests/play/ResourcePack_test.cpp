@@ -84,7 +84,7 @@ TEST_F(ResourcePackTest, TheGameSceneOffersTheBacklogAndAWayToCloseIt) {
     EXPECT_TRUE(has("Audio/normal", eng::ResourceKind::Audio));
 }
 
-// Columns of a script row: 6 sound, 10 music, 13 fade, 15 view.
+// Columns of a script row: 6 sound, 8 still, 10 music, 13 fade, 15 view.
 TEST_F(ResourcePackTest, EverySideStoryScriptNamesOnlyWhatThePackHolds) {
     for (int n = 1; n <= 10; ++n) {
         const std::string script = "CSV/SSChara" + std::to_string(n);
@@ -97,6 +97,8 @@ TEST_F(ResourcePackTest, EverySideStoryScriptNamesOnlyWhatThePackHolds) {
             for (const MyCSV::Grid::Row& row : MyCSV::SplitCsvGrid(block)) {
                 auto cell = [&](std::size_t i) { return i < row.size() ? std::string(row[i]) : std::string(); };
                 const std::string music = cell(10), sound = cell(6), fade = cell(13), view = cell(15);
+                const std::string still = cell(8);
+                if (!still.empty() && !has("Still/" + still, eng::ResourceKind::Json)) missing.insert("still " + still);
                 if (!music.empty() && music != "no" && !has("Audio/" + music, eng::ResourceKind::Audio))
                     missing.insert("music " + music);
                 if (!sound.empty() && !has("Audio/" + sound, eng::ResourceKind::Audio)) missing.insert("sound " + sound);
