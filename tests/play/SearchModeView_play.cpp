@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
@@ -128,6 +129,60 @@ TEST_F(SearchModeView, TheFilesIconsLieOnTheScreen) {
         const eng::Vec3 c = ItemManager::v3ArrIconPositions[std::size_t(k)];
         EXPECT_TRUE(c.x - 28 >= -270 && c.x + 28 <= 270 && c.y - 28 >= -479.5f) << "place " << k;
     }
+}
+
+// The dimming layers stay behind what the player is shown: with Naoya standing, the item zoom
+// over the raised overlay; in his topic talk, the talk window over the raised mask; the file
+// opened during that talk over the overlay; and the footer usable again once he is left.
+class DimmedLayers : public Chapter1Play {
+protected:
+    int depthOf(const eng::ObjRef& o) { return o->getComponent<eng::Sprite>()->depth; }
+};
+
+TEST_F(DimmedLayers, WindowsOpenAboveTheOverlayAndTheMask) {
+    enterStage(6);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+    ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+    GameManager* gm = play->game();
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFullBody->activeInHierarchy(); }, 2));
+    // The item zoom with Naoya standing raises the overlay; the zoom's back stays above it.
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    eng::ObjRef icon = world().findByName("item1icon(Clone)", false);
+    ASSERT_TRUE(tapIn(icon, "."));
+    ASSERT_TRUE(tapIn(icon, "."));
+    ASSERT_TRUE(gm->goItemBack->activeInHierarchy());
+    EXPECT_EQ(depthOf(gm->goOverRay), 89);
+    EXPECT_GT(depthOf(gm->goItemBack), 89);
+    EXPECT_GT(depthOf(gm->goFileMenu->findChild("FileBack")), 89);
+    ASSERT_TRUE(tapIn(gm->goItemBack, "batu"));
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bFileMenuOpen; }, 3));
+    // His topic menu raises the mask; the topic's talk is read above it.
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 2));
+    EXPECT_EQ(depthOf(gm->goMask), 83);
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "Talk1"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bTalkingFlg; }, 3));
+    for (const char* part : {"WindowBack", "NameLabel"})
+        EXPECT_GT(depthOf(gm->goTalkCommon->findChild(part)), depthOf(gm->goMask)) << part;
+    EXPECT_GT(gm->uilFullLabel->depth, depthOf(gm->goMask));
+    // The file opened during the talk: the overlay is raised and the file is above it.
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    EXPECT_EQ(depthOf(gm->goOverRay), 89);
+    EXPECT_GT(depthOf(gm->goFileMenu->findChild("FileBack")), 89);
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    playTalk(1);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 3));
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "close"));
+    // Left alone, the room's footer takes taps again and nothing dims it.
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
+    EXPECT_EQ(depthOf(gm->goMask), 79);
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    EXPECT_TRUE(gm->goMoveBtn->getComponent<eng::BoxCollider>()->enabled() || !stg().bMoveInPossible);
+    ASSERT_TRUE(tapIn(gm->goSearchBtn, "."));
+    EXPECT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 2));
 }
 
 // Combining in the file: one frame at a time, and the zoom says what to tap next.
