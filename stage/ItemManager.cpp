@@ -49,7 +49,19 @@ eng::ObjRef ItemManager::setZmItem(const std::string& strZmItemName) {
     const std::string path =
         gm->bFileMenuItem ? "ZmItem/ZmItem_" + strZmItemName : "ZmChara/ZmChara_" + strZmItemName;
     goZmItem = sceneops::placeUnder(path, gm->goMiddleObj);
+    showCombineGuide("");
     return goZmItem;
+}
+
+void ItemManager::showCombineGuide(const std::string& strSelectItemName) {
+    GameManager* gm = GC_GameManager.get();
+    eng::ObjRef guide = gm && gm->goItemBack ? gm->goItemBack->findChild("CombineGuide") : eng::ObjRef{};
+    if (!guide) return;
+    eng::ObjRef combine = goZmItem ? goZmItem->findChild("gousei") : eng::ObjRef{};
+    const bool bOther = !strSelectItemName.empty() && strSelectItemName != strNowZmItemName;
+    show(guide, combine && combine->activeSelf());
+    show(guide->findChild("Pick"), !bOther);
+    show(guide->findChild("Tap"), bOther);
 }
 
 void ItemManager::execZmItemOut() {

@@ -29,6 +29,9 @@ public:
     // zoom is open.
     eng::ObjRef setZmItem(const std::string& strZmItemName);
     void execZmItemOut();  // no caller
+    // The zoom's line on combining: which item to tap next, or that Combine comes next once
+    // another item than the zoomed one is selected. Hidden for zooms without a combine control.
+    void showCombineGuide(const std::string& strSelectItemName);
 
     // Queries over the auxiliary record (no caller).
     bool chkTargetItemGet(const std::string& strName) const;

@@ -60,7 +60,7 @@ eng::Routine StgBase::scFileMenuOpen() {
     if (!gm) co_return;
     setAllNotActive(true);
     show(gm->goFileMenu, true);
-    for (const char* part : {"FileTitle", "fileBar", "reset"}) showChild(gm->goFileMenu, part, true);
+    for (const char* part : {"FileBack", "FileTitle", "fileBar", "reset"}) showChild(gm->goFileMenu, part, true);
     footerui::setButton(footerui::child(gm->goFileMenu, "fileBar/chara"), footerui::kWhite, true);
     if (!gm->bZmItemSelect) bindClose(footerui::child(gm->goFileMenu, "reset"), "File");
     setTwpItem();

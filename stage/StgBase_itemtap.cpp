@@ -74,6 +74,7 @@ void StgBase::selectItem(const eng::Args& strArrArgs) {
     else
         isZmSecondClickSameItem(name);
     if (sound) sceneops::playSound(sound);
+    if (ItemManager* im = GC_ItemManager.get()) im->showCombineGuide(strSelectItemName);
 }
 
 void StgBase::selectIcon(const std::string& strName) {

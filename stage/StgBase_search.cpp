@@ -28,6 +28,8 @@ eng::Routine StgBase::scSearchMenuOpen() {
     show(gm->goSearchMenu, true);
     show(gm->goOverRay, true);
     show(gm->goFileMenu, true);
+    // The room stays in view: the search keeps only its bar and the icons, not the file's back.
+    footerui::showChild(gm->goFileMenu, "FileBack", false);
     footerui::showChild(gm->goFileMenu, "FileTitle", false);
     footerui::showChild(gm->goFileMenu, "SearchTitle", true);
     footerui::showChild(gm->goFileMenu, "fileBar", false);

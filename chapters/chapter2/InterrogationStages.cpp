@@ -79,8 +79,10 @@ Plan stage30() {
                             {{.entry = "item22", .talk = 3, .set = kRight}, {.entry = "item24", .talk = 3, .set = kRight}},
                             2);
     p.musicName = "normal";
-    p.ends = {{1, Do::Present, "03"}};
-    p.answers.list = {{.n = "3", .talk = 2}, {.n = "4", .talk = 3}};
+    // "Show him something else" leads to talk 4, which opens the file again: the reaction
+    // talk itself only asks the same question once more.
+    p.ends = {{1, Do::Present, "03"}, {4, Do::Present, "03"}};
+    p.answers.list = {{.n = "3", .talk = 4}, {.n = "4", .talk = 3}};
     return p;
 }
 

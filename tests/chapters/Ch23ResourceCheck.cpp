@@ -277,6 +277,8 @@ std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& need
         for (const auto& s : p.ends)
             if (s.what == Do::Present && s.talk == talk && cell(grid.back(), 12).empty())
                 c.problem("talk " + std::to_string(talk) + " opens presenting without an evidence prompt");
+        if (const std::string problem = evidenceCellProblem(grid.back()); !problem.empty())
+            c.problem("talk " + std::to_string(talk) + " " + problem);
     }
     if ((p.music == ch23::Music::Fixed || p.music == ch23::Music::Keep) && !p.musicName.empty()) {
         c.needAudio(p.musicName, "stage music");
@@ -287,4 +289,29 @@ std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& need
     for (const auto& t : needs.templates) c.needJson(t, "template");
     checkParts(c, needs);
     return c.take();
+}
+
+std::string evidenceCellProblem(const MyCSV::Grid::Row& endRow) {
+    const std::string prompt = cell(endRow, 12);
+    if (prompt.empty()) return {};
+    const std::size_t dash = prompt.find('-');
+    if (dash == std::string::npos) return "has an evidence cell without a \"-\": \"" + prompt + "\"";
+    if (dash + 1 == prompt.size()) return "has an evidence cell with an empty prompt";
+    return {};
+}
+
+std::vector<std::string> evidenceCellProblems(eng::World& world, int chapter) {
+    std::vector<std::string> problems;
+    for (int stage = 0; stage <= 40; ++stage) {
+        const std::string script = "CSV/stg" + std::to_string(chapter) + "_" + std::to_string(stage);
+        const auto text = world.resources().readText(script);
+        if (!text) continue;
+        for (const auto& [talk, block] : MyCSV::CSVLoadToList(*text)) {
+            const MyCSV::Grid grid = MyCSV::SplitCsvGrid(block);
+            if (grid.empty()) continue;
+            if (const std::string problem = evidenceCellProblem(grid.back()); !problem.empty())
+                problems.push_back(script + " talk " + std::to_string(talk) + " " + problem);
+        }
+    }
+    return problems;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/common/Ch23Plan.h"
+#include "core/MyCSV.h"
 #include "engine/scene/World.h"
 
 // A child of a template (a view, zoom or item zoom) the class's code touches by path, and, for
@@ -33,3 +34,9 @@ struct Ch23Needs {
 
 // Problems of one class, over the world's resource root; empty when all is there.
 std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& needs);
+
+// An end row's evidence cell: empty, or a tab ("p" people, anything else items), a "-" and the
+// prompt the file shows. The problem in words, or "" when the cell is sound.
+std::string evidenceCellProblem(const MyCSV::Grid::Row& endRow);
+// Every evidence cell of chapter `chapter`'s stage scripts, one problem a line naming the script.
+std::vector<std::string> evidenceCellProblems(eng::World& world, int chapter);

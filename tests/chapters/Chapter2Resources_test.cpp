@@ -144,6 +144,18 @@ TEST_F(Chapter2ResourcesBroken, AnswerTheTableDoesNotServeIsCaught) {
     EXPECT_EQ(problems[0], "Stg2_29: talk 1 shows answer 2, which the answer table does not serve") << joined(problems);
 }
 
+// An evidence cell without its tab and "-" leaves the file's prompt empty: named, for the
+// stage's check and for the pack-wide one.
+TEST_F(Chapter2ResourcesBroken, EvidenceCellWithoutItsDashIsCaught) {
+    pack.setEndCell("stg2_24", 1, 12, "Show the shoes");
+    auto& w = makeWorld(pack.root());
+    const auto problems = checkCh23Stage(w, {.cls = "Stg2_24"});
+    ASSERT_EQ(problems.size(), 1u) << joined(problems);
+    EXPECT_EQ(problems[0], "Stg2_24: talk 1 has an evidence cell without a \"-\": \"Show the shoes\"");
+    EXPECT_EQ(evidenceCellProblems(w, 2),
+              std::vector<std::string>{"CSV/stg2_24 talk 1 has an evidence cell without a \"-\": \"Show the shoes\""});
+}
+
 // The archive's padlock zoom without its third wheel, and its second wheel sending another
 // lock's message: each is named.
 TEST_F(Chapter2ResourcesBroken, PadlockZoomMissingAWheelIsCaught) {

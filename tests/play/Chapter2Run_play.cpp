@@ -139,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(Stages, Chapter2RunLoss, ::testing::ValuesIn(kLosses),
                          [](const auto& info) { return "stage2_" + std::to_string(info.param.stage); });
 
 // Stage 29's losing answer: ending stage 31 and its panel 03; stages 24 to 29 refilled.
+// Stage 30 after a wrong entry: "Show him something else" costs nothing and opens the file on
+// the items tab with no way out but presenting, each time it is chosen; the right item then
+// ends the run.
+TEST_F(Chapter2RunPlay, ShowHimSomethingElseLetsThePlayerPresentAgain) {
+    StagePlayer& p = enter(30);
+    ASSERT_TRUE(p.play("talk:1"));
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(p.play("pick:item9 figure talk:2")) << "round " << round;
+        const float shownBefore = shownGauge(), logicBefore = logicGauge();
+        ASSERT_TRUE(p.play("answer:Show_him_something_else talk:4"));
+        StageDriver& d = p.driver();
+        ASSERT_TRUE(d.runUntil([&] { return d.stage()->bFileMenuOpen && shown("GameUI/FileMenu/fileBar/item/on"); }, 3))
+            << "round " << round << ": the file did not open for presenting";
+        EXPECT_FALSE(shown("GameUI/FileMenu/reset")) << "round " << round;
+        expectGauges(shownBefore, logicBefore);
+    }
+    ASSERT_TRUE(p.play("pick:item24 figure talk:3"));
+    expectOutcome(30, {Outcome::Result, 33});
+}
+
 TEST_F(Chapter2RunPlay, LosingAnswerOfTheLastStand) {
     arrange(29);
     for (int s = 24; s < 29; ++s) prefs.setFloat(key(s), 0.4f);

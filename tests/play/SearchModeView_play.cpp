@@ -1,0 +1,220 @@
+// The search mode as a player sees it in the painting room (stage 1_6): the room stays in view
+// with its spots answering where they are drawn, the search's bar and close control lie below
+// the room, a zoom opened from the search is drawn over both panels, and the file's icons lie
+// on the screen. Combining shows one frame and says what to tap next.
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "stage/GameManager.h"
+#include "stage/ItemManager.h"
+#include "stage/StgBase.h"
+#include "tests/play/Chapter1Play.h"
+#include "tests/play/ScreenPlace.h"
+#include "tests/play/Chapter2Play.h"
+
+namespace {
+
+using screenplace::Box;
+using screenplace::worldPos;
+
+Box spriteBox(const eng::ObjRef& o) {
+    const eng::Vec3 p = worldPos(o);
+    const auto* s = o->getComponent<eng::Sprite>();
+    return {p.x - s->width / 2, p.x + s->width / 2, p.y - s->height / 2, p.y + s->height / 2};
+}
+
+// Every shown object with a collider below `root`, the root included.
+void collidersUnder(const eng::ObjRef& root, std::vector<eng::ObjRef>& out) {
+    if (!root || !root->activeInHierarchy()) return;
+    if (auto* c = root->getComponent<eng::BoxCollider>(); c && c->enabled()) out.push_back(root);
+    for (const eng::ObjRef& child : root->children()) collidersUnder(child, out);
+}
+
+// Every shown sprite below `root` (the root included).
+void spritesUnder(const eng::ObjRef& root, std::vector<eng::ObjRef>& out) {
+    if (!root || !root->activeInHierarchy()) return;
+    if (root->getComponent<eng::Sprite>()) out.push_back(root);
+    for (const eng::ObjRef& child : root->children()) spritesUnder(child, out);
+}
+
+class SearchModeView : public Chapter1Play {
+protected:
+    void SetUp() override {
+        enterStage(6);
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+        ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+        openSearch();
+        ASSERT_TRUE(play->runUntil([&] { return !play->game()->goAllNotActive->activeSelf(); }, 3));
+    }
+    // The search closed by its close control, then the room's other half.
+    void switchHalves() {
+        ASSERT_TRUE(tapIn(play->game()->goFileMenu, "reset"));
+        ASSERT_TRUE(play->runUntil([&] { return !stg().bSearchMenuOpen; }, 3));
+        ASSERT_TRUE(tapIn(stg().goBg, "changeView"));
+    }
+    // A press at the centre of each shown spot of the view reaches that spot.
+    void expectSpotsAnswer(const std::string& where) {
+        std::vector<eng::ObjRef> spots;
+        collidersUnder(stg().goBg, spots);
+        ASSERT_FALSE(spots.empty());
+        for (const eng::ObjRef& spot : spots) {
+            const eng::Vec3 p = worldPos(spot);
+            const eng::ObjRef hit = eng::Input::hitTest(world(), {p.x, p.y});
+            EXPECT_EQ(hit.get(), spot.get()) << where << ": " << spot->name() << " is covered by "
+                                             << (hit ? hit->name() : std::string("nothing"));
+        }
+    }
+};
+
+TEST_F(SearchModeView, TheRoomStaysInViewAndItsSpotsAnswerWhereTheyAreDrawn) {
+    GameManager* gm = play->game();
+    ASSERT_TRUE(stg().bSearchMenuOpen);
+    EXPECT_FALSE(shown(gm->goFileMenu, "FileBack")) << "the file's back would cover the room";
+    // The bar of the search lies below the room; its title and close control on it.
+    const Box view = spriteBox(stg().goBg);
+    const Box bar = spriteBox(gm->goSearchMenu);
+    EXPECT_LE(bar.t, view.b);
+    EXPECT_GE(bar.b, -479.5f);
+    for (const char* part : {"reset", "SearchTitle"}) {
+        const eng::Vec3 p = worldPos(gm->goFileMenu->findChild(part));
+        EXPECT_TRUE(p.y > bar.b && p.y < bar.t) << part << " is not on the bar";
+    }
+    expectSpotsAnswer("view 19");
+    switchHalves();
+    openSearch();
+    ASSERT_TRUE(play->runUntil([&] { return !play->game()->goAllNotActive->activeSelf(); }, 3));
+    expectSpotsAnswer("the other half");
+}
+
+// The key drawer's zoom, opened from the search: nothing of the file or search panels but the
+// icons lies over it, and its pick-up answers a press.
+TEST_F(SearchModeView, AZoomFromTheSearchIsDrawnOverThePanels) {
+    switchHalves();
+    search("2/kagi");
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goZmBg); }, 3));
+    GameManager* gm = play->game();
+    const auto* zoomSprite = stg().goZmBg->getComponent<eng::Sprite>();
+    ASSERT_TRUE(zoomSprite);
+    const Box zoom = spriteBox(stg().goZmBg);
+    std::vector<eng::ObjRef> panel;
+    spritesUnder(gm->goFileMenu, panel);
+    spritesUnder(gm->goSearchMenu, panel);
+    for (const eng::ObjRef& o : panel) {
+        if (o->tag() == "ItemIcon" || (o->parent() && o->parent()->tag() == "ItemIcon")) continue;
+        if (!spriteBox(o).overlaps(zoom)) continue;
+        EXPECT_LT(o->getComponent<eng::Sprite>()->depth, zoomSprite->depth) << o->name() << " is drawn over the zoom";
+    }
+    const eng::ObjRef key = stg().goZmBg->findChild("item3");
+    ASSERT_TRUE(key);
+    const eng::Vec3 p = worldPos(key);
+    EXPECT_EQ(eng::Input::hitTest(world(), {p.x, p.y}).get(), key.get());
+}
+
+// The five columns of the file lie on the screen, frames included.
+TEST_F(SearchModeView, TheFilesIconsLieOnTheScreen) {
+    for (const char* tag : {"ItemIcon", "CharaIcon"})
+        for (const eng::ObjRef& icon : world().findAllWithTag(tag)) {
+            const Box b = spriteBox(icon);
+            EXPECT_TRUE(b.l >= -270 && b.r <= 270 && b.b >= -479.5f && b.t <= 479.5f) << icon->name();
+            const Box frame = spriteBox(icon->findChild("select"));
+            EXPECT_TRUE(frame.l >= -270 && frame.r <= 270) << icon->name() << "'s frame";
+        }
+    for (int k = 0; k < 15; ++k) {
+        const eng::Vec3 c = ItemManager::v3ArrIconPositions[std::size_t(k)];
+        EXPECT_TRUE(c.x - 28 >= -270 && c.x + 28 <= 270 && c.y - 28 >= -479.5f) << "place " << k;
+    }
+}
+
+// The dimming layers stay behind what the player is shown: with Naoya standing, the item zoom
+// over the raised overlay; in his topic talk, the talk window over the raised mask; the file
+// opened during that talk over the overlay; and the footer usable again once he is left.
+class DimmedLayers : public Chapter1Play {
+protected:
+    int depthOf(const eng::ObjRef& o) { return o->getComponent<eng::Sprite>()->depth; }
+};
+
+TEST_F(DimmedLayers, WindowsOpenAboveTheOverlayAndTheMask) {
+    enterStage(6);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+    ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+    GameManager* gm = play->game();
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFullBody->activeInHierarchy(); }, 2));
+    // The item zoom with Naoya standing raises the overlay; the zoom's back stays above it.
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    eng::ObjRef icon = world().findByName("item1icon(Clone)", false);
+    ASSERT_TRUE(tapIn(icon, "."));
+    ASSERT_TRUE(tapIn(icon, "."));
+    ASSERT_TRUE(gm->goItemBack->activeInHierarchy());
+    EXPECT_EQ(depthOf(gm->goOverRay), 89);
+    EXPECT_GT(depthOf(gm->goItemBack), 89);
+    EXPECT_GT(depthOf(gm->goFileMenu->findChild("FileBack")), 89);
+    ASSERT_TRUE(tapIn(gm->goItemBack, "batu"));
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bFileMenuOpen; }, 3));
+    // His topic menu raises the mask; the topic's talk is read above it.
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 2));
+    EXPECT_EQ(depthOf(gm->goMask), 83);
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "Talk1"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bTalkingFlg; }, 3));
+    for (const char* part : {"WindowBack", "NameLabel"})
+        EXPECT_GT(depthOf(gm->goTalkCommon->findChild(part)), depthOf(gm->goMask)) << part;
+    EXPECT_GT(gm->uilFullLabel->depth, depthOf(gm->goMask));
+    // The file opened during the talk: the overlay is raised and the file is above it.
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    EXPECT_EQ(depthOf(gm->goOverRay), 89);
+    EXPECT_GT(depthOf(gm->goFileMenu->findChild("FileBack")), 89);
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    playTalk(1);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 3));
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "close"));
+    // Left alone, the room's footer takes taps again and nothing dims it.
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
+    EXPECT_EQ(depthOf(gm->goMask), 79);
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    EXPECT_TRUE(gm->goMoveBtn->getComponent<eng::BoxCollider>()->enabled() || !stg().bMoveInPossible);
+    ASSERT_TRUE(tapIn(gm->goSearchBtn, "."));
+    EXPECT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 2));
+}
+
+// Combining in the file: one frame at a time, and the zoom says what to tap next.
+class CombineGuide : public ch2play::Chapter2Play {
+protected:
+    int framesShown() {
+        int n = 0;
+        for (const eng::ObjRef& icon : world().findAllWithTag("ItemIcon"))
+            n += icon->findChild("select")->activeInHierarchy() ? 1 : 0;
+        return n;
+    }
+    bool guide(const char* line) { return shown("GameUI/ItemBack/CombineGuide/" + std::string(line)); }
+};
+
+TEST_F(CombineGuide, OneFrameAndTheNextStepSaid) {
+    StagePlayer& p = enter(1);
+    ASSERT_TRUE(p.play("idle file pick:item1 pick:item1"));
+    ASSERT_TRUE(p.driver().runUntil([&] { return shown("GameUI/ItemBack"); }, 2));
+    EXPECT_TRUE(guide("Pick"));
+    EXPECT_FALSE(guide("Tap"));
+    EXPECT_EQ(framesShown(), 0);
+    ASSERT_TRUE(p.play("pick:item9"));
+    EXPECT_TRUE(guide("Tap"));
+    EXPECT_FALSE(guide("Pick"));
+    EXPECT_EQ(framesShown(), 1);
+    ASSERT_TRUE(p.play("pick:item10"));
+    EXPECT_EQ(framesShown(), 1) << "the frame moves with the selection";
+    // Closed: the selection is gone, and so is its frame; the next pick frames one icon.
+    ASSERT_TRUE(p.play("zoomclose"));
+    EXPECT_EQ(framesShown(), 0);
+    ASSERT_TRUE(p.play("pick:item9"));
+    EXPECT_EQ(framesShown(), 1);
+}
+
+}  // namespace
