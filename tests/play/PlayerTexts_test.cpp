@@ -230,6 +230,45 @@ TEST_F(PlayerTextsTest, FourAnswerButtonsCountUpTopToBottom) {
     EXPECT_GE(counted, 2) << "the laboratory's two jar questions";
 }
 
+// Each lock's answer, as its stage's lines say it (the values the stages' code checks), and the
+// mortuary's warning about the map of the cells, said in the talk that offers its way out.
+TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
+    struct Lock {
+        const char* stage;
+        const char* device;
+        const char* words;
+    };
+    const Lock locks[] = {
+        {"1_6", "the painting's dial 1-9-2-1", "one nine two one"},
+        {"2_1", "the cabinet dial 1-2-5", "One, two, five"},
+        {"2_1", "the radio's knobs (one, three and six clicks)", "One click on the first, three on the second, six on the third"},
+        {"2_1", "the key box padlock 1-3-2-0", "one, three, two, zero"},
+        {"2_22", "the herb book's padlock 5-1-2", "five, one, two"},
+        {"4_24", "the office cabinet 1-8-3-9", "1839"},
+        {"4_24", "the cell's padlock 5-1-2", "512"},
+        {"4_25", "the wall levers at notches 1, 4 and 3", "1, 4, 3"},
+        {"4_25", "the horse's buttons 1-3-2-3-1", "low, high, middle, high, low"},
+        {"4_25", "which button sounds how", "the first low, the second middle, the third high"},
+        {"4_32", "the door's handles at 1 and 9", "left 1, right 9"},
+        {"5_4", "the little door's handles at 1 and 9", "left 1, right 9"},
+        {"5_4", "the watch set to a quarter past eight", "a quarter past eight"},
+        {"5_5", "the mortuary door 9-2-2", "9-2-2"},
+        {"5_21", "the iron plate's symbols 6, 3, 5", "the sixth, the third, the fifth"},
+    };
+    for (const Lock& lock : locks) {
+        const std::string script = fileText(pack() / "CSV" / ("stg" + std::string(lock.stage) + ".csv"));
+        ASSERT_FALSE(script.empty()) << lock.stage;
+        EXPECT_NE(script.find(lock.words), std::string::npos) << lock.stage << ": nothing says " << lock.device;
+    }
+    int ways = 0;
+    for (const std::string& row : linesOf(fileText(pack() / "CSV" / "stg5_5.csv"))) {
+        if (row.find("2-Go up the stairs") == std::string::npos) continue;
+        ++ways;
+        EXPECT_NE(row.find("map of"), std::string::npos) << "the way out of the mortuary: " << row;
+    }
+    EXPECT_EQ(ways, 2) << "the lock's opening and the open door both offer the stair";
+}
+
 // The relative luminance and contrast ratio of the common web guideline.
 double luminance(const eng::Color& c) {
     auto channel = [](float v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
