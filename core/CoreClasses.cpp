@@ -1,6 +1,7 @@
 #include "core/CoreClasses.h"
 
 #include "core/AfterTweenManager.h"
+#include "core/HelpPageText.h"
 #include "core/AppManager.h"
 #include "core/AssetBundleDownlader.h"
 #include "core/AssetLoading.h"
@@ -35,6 +36,7 @@ void registerCoreClasses() {
     eng::registerClass<AudioManager>();
     eng::registerClass<BtnMng>();
     eng::registerClass<AfterTweenManager>();
+    eng::registerClass<HelpPageText>();
     eng::registerClass<MyDT>();
     eng::registerClass<NtpTimeManager>();
     eng::registerClass<MyLibDebug>();

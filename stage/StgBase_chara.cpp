@@ -1,5 +1,5 @@
 // Characters, faces and name plates: the picture rows of a talk (body, face, eyes, fade-in),
-// the speaker table (name plate text and talk-text colours), the standing character that a
+// the speaker's name plate and talk-text colours (from the speaker table), the standing character that a
 // tap on its body reaches, and the name that "%" stands for.
 //
 // Character numbers are two digits; a one-character number is read with a "0" in front.
@@ -19,8 +19,16 @@
 #include "engine/ui/TweenAlpha.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
+#include "stage/TalkSpeakers.h"
 
 namespace {
+
+using talkspeakers::kBlack;
+using talkspeakers::kClear;
+using talkspeakers::kNoName;
+using talkspeakers::kWhite;
+using talkspeakers::Rgba;
+using talkspeakers::Speaker;
 
 std::string pad(const std::string& num) { return num.size() == 1 ? "0" + num : num; }
 
@@ -52,60 +60,6 @@ const std::string* atlasOf(const GameManager& gm, std::string_view nn) {
     return nullptr;
 }
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-    eng::Color color() const { return eng::Color::from8(r, g, b, a); }
-};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kClear{0, 0, 0, 0};
-constexpr Rgba kRed{255, 0, 0, 255};
-
-constexpr int kNoName = -1;  // the plate is hidden and its label emptied
-
-struct Speaker {
-    std::string_view key;
-    int line;  // of "CSV/chara", or kNoName
-    Rgba text;
-    Rgba outline;
-};
-
-// Name plate line and talk-text colours by speaker.
-constexpr std::array<Speaker, 52> kSpeakers = {{
-    {"00", kNoName, {255, 217, 151, 255}, kBlack},
-    {"01", 33, kWhite, {209, 0, 0, 255}},   {"02", 34, kWhite, {14, 0, 180, 255}},
-    {"03", 35, kWhite, {224, 126, 0, 255}}, {"04", 36, kWhite, {94, 177, 0, 255}},
-    {"05", 37, kWhite, {139, 0, 191, 255}}, {"06", 38, kWhite, {213, 0, 100, 255}},
-    {"07", 39, kWhite, {82, 166, 0, 255}},  {"08", 40, kWhite, {0, 151, 124, 255}},
-    {"09", 41, kWhite, {149, 77, 0, 255}},  {"10", 42, kWhite, {114, 0, 194, 0}},
-    {"11", 43, kWhite, {109, 72, 24, 255}}, {"12", 45, kWhite, kBlack},
-    {"13", 44, kWhite, {82, 166, 0, 255}},  {"14", 44, kWhite, {213, 0, 100, 255}},
-    {"15", 44, kWhite, {0, 151, 124, 255}}, {"16", 44, kWhite, {224, 126, 0, 255}},
-    {"17", 44, kWhite, {149, 77, 0, 255}},  {"18", 46, kWhite, kBlack},
-    {"19", 47, kWhite, kBlack},             {"20", 48, kWhite, kBlack},
-    {"21", 49, kWhite, kBlack},             {"22", 50, kWhite, kBlack},
-    {"23", 44, kWhite, {21, 49, 255, 255}}, {"24", 44, kWhite, {255, 85, 105, 255}},
-    {"25", 51, kWhite, kBlack},             {"26", 52, kWhite, kBlack},
-    {"27", 44, kWhite, {14, 0, 180, 255}},  {"28", 53, kWhite, {0, 151, 124, 255}},
-    {"29", 44, kWhite, {209, 0, 0, 255}},   {"30", 54, kWhite, kBlack},
-    {"31", 55, kWhite, kBlack},             {"32", 44, kWhite, {94, 177, 0, 0}},
-    {"33", 44, kWhite, {139, 0, 191, 255}}, {"34", 56, kWhite, kClear},
-    {"35", 57, kWhite, kClear},             {"36", 58, kWhite, kClear},
-    {"37", 59, kWhite, kClear},             {"38", 44, kWhite, kClear},
-    {"39", 60, kWhite, kClear},             {"45", 61, kWhite, kClear},
-    {"46", 62, kWhite, kClear},             {"52", 63, kWhite, kClear},
-    {"54", 65, kWhite, kClear},             {"55", 66, kWhite, kClear},
-    {"56", 67, kWhite, kClear},             {"57", 68, kWhite, kClear},
-    {"58", 69, kWhite, kClear},             {"60", kNoName, kWhite, kBlack},
-    {"61", 44, kWhite, kBlack},             {"62", kNoName, kRed, kBlack},
-    {"63", 44, kRed, kBlack},
-}};
-
-const Speaker* speakerOf(std::string_view key) {
-    for (const auto& s : kSpeakers)
-        if (s.key == key) return &s;
-    return nullptr;
-}
 
 template <class T>
 T* part(const eng::ObjRef& obj) {
@@ -208,7 +162,7 @@ void StgBase::setNameLabelandColor(const std::string& strSpeakerNum) {
         return;
     }
     const std::string key = pad(strSpeakerNum);
-    const Speaker* sp = speakerOf(key);
+    const Speaker* sp = talkspeakers::find(key);
     if (gm->goNamePlate) gm->goNamePlate->setActive(!(sp && sp->line == kNoName));
     if (sp) {
         if (name) name->text = sp->line == kNoName ? std::string() : strCharaTmpLoadText[sp->line];

@@ -122,7 +122,7 @@ TEST_F(Chapter3Play, WrongPersonIsNamedInTheReaction) {
     EXPECT_FALSE(stage().bQuestionAns);
     // "char5" is wrong now that the figure carries the second phase.
     ASSERT_TRUE(p.play("talk:4 people pick:char5 figure row:4.0"));
-    EXPECT_EQ(p.driver().game()->strChoiceName, "Kenta Mori");
+    EXPECT_EQ(p.driver().game()->strChoiceName, "Naoya");
 }
 
 // The hand mirror: the trigger area shows only in the detail view; a mark hides the view

@@ -212,7 +212,7 @@ TEST_F(HubPlay, ShelfAndLetterQuestionsLeadByTheirAnswers) {
         const char* label;
         int talk;
     };
-    const std::vector<Case> shelf = {{"Reach_in", 19}, {"Move_the_books", 18}, {"Ask_Mio", 16}, {"Leave_it", 17}};
+    const std::vector<Case> shelf = {{"Reach_in", 19}, {"Move_the_books", 18}, {"Ask_Nagi", 16}, {"Leave_it", 17}};
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play("talk:1"));
     walkTo(kPlaces[4]);

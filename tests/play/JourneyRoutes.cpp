@@ -189,7 +189,7 @@ const Routes kChapter4 = routeTable({
               "fileclose move:tika9_kenkyusitu wait:3 "
               "search spot:1/bg_kenkyu_openR_Col spot:1/bg_kenkyu_openR_Col/bg_kenkyu_openR/bg_kenkyu_kobin zoomclose "
               "fileclose spot:changeView search "
-              "pick:item53 spot:2/yakuhindana_Col talk:19 answer:Mix_a_medicine talk:21 answer:Jar_two talk:22 answer:Jar_one "
+              "pick:item53 spot:2/yakuhindana_Col talk:19 answer:Mix_a_medicine talk:21 answer:Jar_four talk:22 answer:Jar_three "
               "zoomclose talk:23 wait:1 "
               "pick:item55 spot:2/tobira_Col talk:26 answer:Leave"},
     {{4, 23}, "talk:1 figure topic:2"},

@@ -120,7 +120,7 @@ TEST_F(LaboratoryPlay, WholeRoomSolvedByTapsToTheNextStage) {
     ASSERT_TRUE(p.play(std::string("fileclose move:tika9_kenkyusitu wait:3") + kBottle));
     EXPECT_EQ(keys(), std::make_pair(1, 0)) << "the bottle taken again is the latest result";
     ASSERT_TRUE(p.play(kToShelf));
-    ASSERT_TRUE(quiz("Jar_two", "Jar_one"));
+    ASSERT_TRUE(quiz("Jar_four", "Jar_three"));
     EXPECT_EQ(keys(), std::make_pair(0, 2)) << "the result is stored before the medicine's zoom is closed";
     EXPECT_FALSE(held("item53"));
     EXPECT_FALSE(fileButtonTakesTaps());
@@ -152,8 +152,8 @@ TEST_F(LaboratoryPlay, QuizStoresTwoOnlyForTheRightPairAndPouringItAwayStartsAga
         const char *first, *second;
         int result;
     };
-    for (const Case c : {Case{"Jar_two", "Jar_three", 1}, Case{"Jar_two", "Jar_one", 2}, Case{"Jar_four", "Jar_one", 1},
-                         Case{"Jar_one", "Jar_two", 1}}) {
+    for (const Case c : {Case{"Jar_four", "Jar_two", 1}, Case{"Jar_four", "Jar_three", 2}, Case{"Jar_one", "Jar_three", 1},
+                         Case{"Jar_three", "Jar_four", 1}}) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.second);
         ASSERT_TRUE(quiz(c.first, c.second));
         EXPECT_EQ(keys(), std::make_pair(0, c.result));

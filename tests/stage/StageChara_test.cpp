@@ -109,7 +109,8 @@ TEST_F(StageCharaTest, SpeakerTableGivesNamePlateAndTalkTextColours) {
         const char* name;
         eng::Color text, outline;
     };
-    const eng::Color red = eng::Color::from8(255, 0, 0, 255);
+    // The warning voice: a light red that still reads on the talk window.
+    const eng::Color red = eng::Color::from8(255, 150, 150, 255);
     const Case cases[] = {
         {"1", true, "line 33", kWhite, eng::Color::from8(209, 0, 0, 255)},
         {"01", true, "line 33", kWhite, eng::Color::from8(209, 0, 0, 255)},

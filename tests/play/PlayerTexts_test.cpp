@@ -1,0 +1,300 @@
+// What a player reads in the bundled pack: no text that calls itself a stand-in, every item and
+// person captioned as itself, every help page, notice and dialog button worded, the four-answer
+// questions reading in order top to bottom, and every talk colour readable on the talk window.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/sdl/Placeholder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "stage/TalkSpeakers.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Lines without their row ends (LF, or CR LF as the stage scripts keep them).
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> cellsOf(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = row.find('\t', start)) != std::string::npos; start = tab + 1)
+        cells.push_back(row.substr(start, tab - start));
+    cells.push_back(row.substr(start));
+    return cells;
+}
+
+// The caption of a table line: the text before the first "@" and without its full stop.
+std::string headOf(const std::string& line) {
+    std::string head = line.substr(0, line.find('@'));
+    if (!head.empty() && head.back() == '.') head.pop_back();
+    return head;
+}
+
+// Words that mark a text as a stand-in nobody wrote.
+bool readsAsStandIn(const std::string& text) {
+    static const std::regex kStandIn(
+        R"(placeholder|lorem ipsum|fixture|spare name|details of item|\btodo\b|(^|[@.]\s*)(item|person) \d+\b)",
+        std::regex::icase);
+    return std::regex_search(text, kStandIn);
+}
+
+fs::path pack() { return fs::path(eng::test::resourceDir()); }
+
+// Every "text" a template or scene of the pack sets on a label.
+void collectJsonTexts(const std::string& json, std::vector<std::string>& out) {
+    static const std::regex kText(R"x("text":\s*"((?:[^"\\]|\\.)*)")x");
+    for (std::sregex_iterator it(json.begin(), json.end(), kText), end; it != end; ++it) out.push_back((*it)[1]);
+}
+
+class PlayerTextsTest : public eng::test::GameTest {
+protected:
+    void SetUp() override { makeWorld(eng::test::resourceDir()); }
+    std::vector<std::string> table(const char* path) {
+        return linesOf(world().resources().readText(path).value_or(""));
+    }
+    eng::Label* labelAt(const eng::ObjRef& root, const std::string& path) {
+        eng::ObjRef obj = root ? root->findChild(path) : eng::ObjRef{};
+        return obj ? obj->getComponent<eng::Label>() : nullptr;
+    }
+};
+
+TEST_F(PlayerTextsTest, NoTextAPlayerReadsCallsItselfAStandIn) {
+    std::vector<std::pair<std::string, std::string>> texts;  // where, what
+    for (const auto& entry : fs::directory_iterator(pack() / "CSV")) {
+        if (entry.path().extension() != ".csv") continue;
+        const std::vector<std::string> lines = linesOf(fileText(entry.path()));
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            texts.emplace_back(entry.path().filename().string() + ":" + std::to_string(i + 1), lines[i]);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(pack())) {
+        if (entry.path().extension() != ".json") continue;
+        std::vector<std::string> labels;
+        collectJsonTexts(fileText(entry.path()), labels);
+        for (const std::string& text : labels) texts.emplace_back(entry.path().filename().string(), text);
+    }
+    ASSERT_GT(texts.size(), 1000u) << "the pack's tables were not found";
+    for (const auto& [where, text] : texts) EXPECT_FALSE(readsAsStandIn(text)) << where << ": " << text;
+}
+
+// An item's caption is its own: no two items share one, and the rows the painting room hands out
+// name what the room's lines say they are.
+TEST_F(PlayerTextsTest, EveryItemIsCaptionedAsItself) {
+    const std::vector<std::string> items = table("CSV/item");
+    ASSERT_GE(items.size(), 73u);
+    std::map<std::string, int> seen;
+    for (int n = 1; n <= 67; ++n) {
+        const std::string head = headOf(items[std::size_t(n - 1)]);
+        EXPECT_FALSE(head.empty()) << "item" << n;
+        auto [it, fresh] = seen.emplace(head, n);
+        EXPECT_TRUE(fresh) << "item" << n << " reads like item" << it->second << ": " << head;
+    }
+    const std::pair<int, const char*> painting[] = {
+        {1, "sword"}, {2, "Memo"}, {3, "Memo"}, {4, "1-9-2-1"}, {5, "pencil"}, {6, "sharpener"},
+        {7, "pencil"}, {8, "cloth"}, {9, "stand"}, {10, "watch"}, {31, "compact"}, {35, "year"},
+    };
+    for (const auto& [n, word] : painting)
+        EXPECT_NE(items[std::size_t(n - 1)].find(word), std::string::npos) << "item" << n << ": " << items[std::size_t(n - 1)];
+}
+
+// A person's profile opens with the name the person's name plate shows; the later profiles of a
+// person (from a stage on, the file shows another line) keep that person's name.
+TEST_F(PlayerTextsTest, EveryPersonIsCaptionedWithTheirOwnName) {
+    const std::vector<std::string> chara = table("CSV/chara");
+    ASSERT_GE(chara.size(), 70u);
+    auto plate = [&](int person) { return chara[std::size_t(32 + person)]; };
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(headOf(chara[std::size_t(n - 1)]), plate(n)) << "person " << n;
+    const std::pair<int, int> later[] = {{12, 5}, {13, 3}, {14, 6}, {15, 6}, {16, 7}, {17, 7}, {18, 7}, {19, 8}};
+    for (const auto& [line, person] : later)
+        EXPECT_EQ(headOf(chara[std::size_t(line - 1)]), plate(person)) << "profile line " << line;
+    EXPECT_EQ(headOf(chara[20]), headOf(chara[19])) << "person 20's later profile";
+}
+
+// The help sets and the pages the code turns them to (by renaming the page's picture).
+TEST_F(PlayerTextsTest, EveryHelpPageAndItsButtonsAreWorded) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> sets = {
+        {"Common/help1", {"help1_1", "help1_2"}},
+        {"Common/help2", {"help2_1", "help2_2"}},
+        {"Common/help3", {"help3_1", "help3_2"}},
+        {"Common/help4", {"help4_1", "help4_2", "help4_3"}},
+        {"Common/help5", {"help5_1", "help5_2", "help5_3"}},
+        {"Common/help6", {"help6_1", "help4_1", "help4_2"}},
+    };
+    for (const auto& [path, pages] : sets) {
+        SCOPED_TRACE(path);
+        eng::ObjRef help = world().instantiate(path);
+        ASSERT_TRUE(help);
+        eng::ObjRef page = help->findChild("help");
+        ASSERT_TRUE(page);
+        std::set<std::string> texts;
+        for (const std::string& picture : pages) {
+            page->getComponent<eng::Sprite>()->spriteName = picture;
+            world().step();
+            const eng::Label* text = labelAt(page, "Text");
+            ASSERT_TRUE(text);
+            EXPECT_GT(text->text.size(), 60u) << picture << " says too little to teach: " << text->text;
+            texts.insert(text->text);
+        }
+        EXPECT_EQ(texts.size(), pages.size()) << "each page says something of its own";
+        for (const char* button : {"Next", "Close"})
+            if (help->findChild(button)) {
+                const eng::Label* label = labelAt(help, std::string(button) + "/Label");
+                ASSERT_TRUE(label) << button;
+                EXPECT_EQ(label->text, button);
+            }
+        world().destroy(help);
+    }
+    const std::vector<std::string> menuPages = {"help1_1", "help1_2", "help2_1", "help3_1", "help4_1", "help4_2"};
+    eng::ObjRef all = world().instantiate("Common/HelpAll");
+    ASSERT_TRUE(all);
+    for (const std::string& picture : menuPages) {
+        all->findChild("Help")->getComponent<eng::Sprite>()->spriteName = picture;
+        world().step();
+        const eng::Label* text = labelAt(all, "Help/Text");
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->text.empty()) << "the menu's help page " << picture;
+    }
+}
+
+TEST_F(PlayerTextsTest, TheNoticeAndTheHintDialogSayWhatTheyAre) {
+    eng::ObjRef notice = world().instantiate("Common/Attention");
+    ASSERT_TRUE(notice);
+    const eng::Label* text = labelAt(notice, "Text");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->text.find("fiction"), std::string::npos) << text->text;
+    eng::ObjRef hint = world().instantiate("Common/HintPopUp");
+    ASSERT_TRUE(hint);
+    for (const char* button : {"PopUp/HintBtn/Label", "PopUp/AnsBtn/Label", "PopUp/Close/Label"}) {
+        const eng::Label* label = labelAt(hint, button);
+        ASSERT_TRUE(label) << button;
+        EXPECT_FALSE(label->text.empty()) << button;
+    }
+}
+
+// The answer menu shows a four-answer cell's words on its buttons, top to bottom, as the 4th,
+// 3rd, 1st and 2nd word. Where the words count ("Jar one" .. "Jar four"), the count rises.
+TEST_F(PlayerTextsTest, FourAnswerButtonsCountUpTopToBottom) {
+    static const std::map<std::string, int> kCounts = {{"one", 1}, {"two", 2}, {"three", 3}, {"four", 4},
+                                                       {"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}};
+    int counted = 0;
+    for (const auto& entry : fs::directory_iterator(pack() / "CSV")) {
+        if (entry.path().filename().string().rfind("stg", 0) != 0) continue;
+        for (const std::string& row : linesOf(fileText(entry.path())))
+            for (const std::string& cell : cellsOf(row)) {
+                if (cell.rfind("4-", 0) != 0) continue;
+                std::vector<std::string> words = cellsOf([&] {
+                    std::string c = cell.substr(2);
+                    std::replace(c.begin(), c.end(), '-', '\t');
+                    return c;
+                }());
+                ASSERT_EQ(words.size(), 4u) << entry.path().filename() << ": " << cell;
+                const std::vector<std::string> shown = {words[3], words[2], words[0], words[1]};
+                std::vector<int> counts;
+                for (const std::string& w : shown) {
+                    const std::string last = w.substr(w.rfind(' ') + 1);
+                    if (auto it = kCounts.find(last); it != kCounts.end()) counts.push_back(it->second);
+                }
+                if (counts.size() != 4) continue;
+                ++counted;
+                EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << entry.path().filename() << ": " << cell;
+            }
+    }
+    EXPECT_GE(counted, 2) << "the laboratory's two jar questions";
+}
+
+// Each lock's answer, as its stage's lines say it (the values the stages' code checks), and the
+// mortuary's warning about the map of the cells, said in the talk that offers its way out.
+TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
+    struct Lock {
+        const char* stage;
+        const char* device;
+        const char* words;
+    };
+    const Lock locks[] = {
+        {"1_6", "the painting's dial 1-9-2-1", "one nine two one"},
+        {"2_1", "the cabinet dial 1-2-5", "One, two, five"},
+        {"2_1", "the radio's knobs (one, three and six clicks)", "One click on the first, three on the second, six on the third"},
+        {"2_1", "the key box padlock 1-3-2-0", "one, three, two, zero"},
+        {"2_22", "the herb book's padlock 5-1-2", "five, one, two"},
+        {"4_24", "the office cabinet 1-8-3-9", "1839"},
+        {"4_24", "the cell's padlock 5-1-2", "512"},
+        {"4_25", "the wall levers at notches 1, 4 and 3", "1, 4, 3"},
+        {"4_25", "the horse's buttons 1-3-2-3-1", "low, high, middle, high, low"},
+        {"4_25", "which button sounds how", "the first low, the second middle, the third high"},
+        {"4_32", "the door's handles at 1 and 9", "left 1, right 9"},
+        {"5_4", "the little door's handles at 1 and 9", "left 1, right 9"},
+        {"5_4", "the watch set to a quarter past eight", "a quarter past eight"},
+        {"5_5", "the mortuary door 9-2-2", "9-2-2"},
+        {"5_21", "the iron plate's symbols 6, 3, 5", "the sixth, the third, the fifth"},
+    };
+    for (const Lock& lock : locks) {
+        const std::string script = fileText(pack() / "CSV" / ("stg" + std::string(lock.stage) + ".csv"));
+        ASSERT_FALSE(script.empty()) << lock.stage;
+        EXPECT_NE(script.find(lock.words), std::string::npos) << lock.stage << ": nothing says " << lock.device;
+    }
+    int ways = 0;
+    for (const std::string& row : linesOf(fileText(pack() / "CSV" / "stg5_5.csv"))) {
+        if (row.find("2-Go up the stairs") == std::string::npos) continue;
+        ++ways;
+        EXPECT_NE(row.find("map of"), std::string::npos) << "the way out of the mortuary: " << row;
+    }
+    EXPECT_EQ(ways, 2) << "the lock's opening and the open door both offer the stair";
+}
+
+// The relative luminance and contrast ratio of the common web guideline.
+double luminance(const eng::Color& c) {
+    auto channel = [](float v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double contrast(const eng::Color& a, const eng::Color& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PlayerTextsTest, EveryTalkColourReadsOnTheTalkWindow) {
+    world().loadSceneNow("Game");
+    eng::ObjRef ui = world().find("GameUI");
+    ASSERT_TRUE(ui);
+    eng::ObjRef window = ui->findChild("TalkCommon/WindowBack");
+    ASSERT_TRUE(window);
+    const auto* sprite = window->getComponent<eng::Sprite>();
+    ASSERT_TRUE(sprite);
+    ASSERT_FALSE(world().resources().resolve(sprite->atlas + "/" + sprite->spriteName, eng::ResourceKind::Picture))
+        << "the window has a picture now: measure against the picture's colour";
+    const eng::Color box = eng::Placeholder::boxColor(sprite->spriteName);
+    const eng::Color shown{box.r * sprite->color.r, box.g * sprite->color.g, box.b * sprite->color.b, 1};
+    EXPECT_GE(contrast(talkspeakers::kWhite.color(), shown), 4.5) << "the plain and skipped rows' white";
+    for (const talkspeakers::Speaker& s : talkspeakers::all())
+        EXPECT_GE(contrast(s.text.color(), shown), 4.5) << "speaker " << s.key;
+}
+
+}  // namespace
