@@ -39,7 +39,8 @@ public:
     void wheelVirtual(Vec2 point, float notches);
     std::size_t pending() const { return queue_.size(); }
 
-    // Delivers the presses queued so far; presses queued meanwhile wait for the next frame.
+    // Delivers the presses queued so far; presses queued meanwhile wait for the next frame,
+    // and all of them wait while the game is paused.
     void deliver();
     // The object whose collider is topmost at a virtual point, or empty.
     static ObjRef hitTest(const World& world, Vec2 point, Vec3* camera = nullptr);
