@@ -169,5 +169,41 @@ TEST_F(PrefStoreFailure, AFullTmpfsKeepsTheSaveFile) {
     EXPECT_TRUE(stage == "1110000000000000000000000000" || stage == "1111000000000000000000000000") << stage;
 }
 
+// A data folder that cannot be written to (mounted read-only): the save is read as it lies,
+// though a journalled store normally needs to make a file beside it even to read; the player
+// is told that this session's progress cannot be kept there, and nothing is written, moved or
+// lost.
+TEST_F(PrefStoreFailure, AReadOnlyFolderIsReadAndNeverWritten) {
+    fs::path source = dir / "data", folder = dir / "readonly";
+    fs::create_directories(source);
+    fs::create_directories(folder);
+    file = source / "prefs.sqlite3";
+    saveProgress();
+    ASSERT_FALSE(fs::exists(file.string() + "-shm")) << "closed cleanly, the journal files are gone";
+    if (::mount(source.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) GTEST_SKIP() << "cannot bind-mount here";
+    struct Unmount {
+        fs::path p;
+        ~Unmount() { ::umount2(p.c_str(), MNT_DETACH); }
+    } unmount{folder};
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "cannot make the mount read-only here";
+    const std::string before = bytesOf(file);
+    {
+        SqlitePrefStore s(folder / "prefs.sqlite3");
+        EXPECT_EQ(s.getInt("iNowTicketNo"), 3) << "the progress was read";
+        EXPECT_EQ(s.getString("sStage1_Comp"), "1110000000000000000000000000");
+        std::string told = s.takeNotice();
+        EXPECT_NE(told.find("cannot be written to"), std::string::npos) << told;
+        EXPECT_NE(told.find("cannot be kept there"), std::string::npos) << told;
+        EXPECT_EQ(told.find("cannot be opened"), std::string::npos) << told;
+        s.setInt("iNowTicketNo", 2);
+        EXPECT_FALSE(s.save()) << "a save that did not happen is never reported as done";
+        EXPECT_EQ(s.takeNotice(), "") << "told once";
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    for (auto& e : fs::directory_iterator(source)) EXPECT_EQ(e.path().filename(), "prefs.sqlite3") << "nothing beside it";
+    expectProgress();
+}
+
 }  // namespace
 }  // namespace eng
