@@ -113,7 +113,9 @@ SqlitePrefStore::SqlitePrefStore(fs::path file) : file_(std::move(file)) {
         untouchable_ = fs::exists(fs::symlink_status(file_, ec));  // not moved: never written to
     } else if (found.failed()) {
         untouchable_ = true;
-        setNotice("Your saved data cannot be read right now: " + found.plainWords() +
+        // In a folder it cannot write to, the store could not make the files it reads through.
+        const std::string why = folderWritable() ? found.plainWords() : "the folder it is kept in cannot be written to";
+        setNotice("Your saved data cannot be read right now: " + why +
                   ". It is left untouched for the next start; progress made in this session cannot be saved.");
         Log::write("prefs: cannot read " + file_.string() + " (" + found.detail() + "); leaving it untouched");
     }
