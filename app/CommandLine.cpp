@@ -61,10 +61,10 @@ std::string usageText() {
            "  --resources DIR       resource folder (default: ../share/casefile beside the\n"
            "                        program, else the build tree's pack)\n"
            "  --data-dir DIR        where saved data is kept (default: $XDG_DATA_HOME/casefile)\n"
-           "  --seconds N           stop after N seconds of game time (headless runs without it\n"
-           "                        end once the play script and screenshots are done)\n"
+           "  --seconds N           stop after N seconds of running, paused or not (headless runs\n"
+           "                        without it end once the play script and screenshots are done)\n"
            "  --play FILE           run a script of timed taps and label waits\n"
-           "  --screenshot T FILE   write a PNG of the screen at game time T (repeatable)\n"
+           "  --screenshot T FILE   write a PNG of the screen T seconds into the run (repeatable)\n"
            "  --log                 print scene loads, talk rows, sounds and saves\n";
 }
 

@@ -71,7 +71,7 @@ void GameRun::openCanvas() {
 
 bool GameRun::screenshotDue() const {
     for (auto& s : pending_)
-        if (world_.time() + kTimeEpsilon >= s.at) return true;
+        if (world_.runTime() + kTimeEpsilon >= s.at) return true;
     return false;
 }
 
@@ -87,7 +87,7 @@ void GameRun::renderFrame() {
 
 void GameRun::takeScreenshots() {
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (world_.time() + kTimeEpsilon < it->at) { ++it; continue; }
+        if (world_.runTime() + kTimeEpsilon < it->at) { ++it; continue; }
         if (!renderer_->canvas().savePng(it->file)) exitCode_ = 4;
         it = pending_.erase(it);
     }
@@ -118,7 +118,7 @@ std::shared_future<bool> GameRun::captureScreen(const std::filesystem::path& fil
 bool GameRun::done() const {
     if (world_.quitRequested() || (window_ && window_->quitRequested())) return true;
     if (script_ && script_->failed()) return true;
-    if (o_.seconds) return world_.time() + kTimeEpsilon >= *o_.seconds;
+    if (o_.seconds) return world_.runTime() + kTimeEpsilon >= *o_.seconds;
     // Headless runs with a script or screenshots end once both are through.
     bool scripted = script_ || !o_.screenshots.empty();
     return o_.headless && scripted && (!script_ || script_->finished()) && pending_.empty();

@@ -40,6 +40,7 @@ PlatformSetup::PlatformSetup(eng::World& world, const std::filesystem::path& res
     // The silent mixer counts game time; it is moved on after every frame's update.
     auto* audio = audio_.get();
     mixerHook_ = world_.addFrameHook([audio](double dt) { audio->advance(dt); });
+    world_.setPauseHook([audio](bool paused) { audio->setPaused(paused); });
     // A save that fails during play is told at the end of that frame's update, once.
     noticeHook_ = world_.addFrameHook([this](double) { showStoreNotice(); });
 
@@ -56,6 +57,7 @@ PlatformSetup::PlatformSetup(eng::World& world, const std::filesystem::path& res
 }
 
 PlatformSetup::~PlatformSetup() {
+    world_.setPauseHook({});
     world_.removeFrameHook(noticeHook_);
     world_.removeFrameHook(mixerHook_);
     eng::platform() = {};

@@ -1,4 +1,5 @@
 // The casefile program: the game in its window, or headless for tests and tools.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ void printTrace() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file size limit (ulimit -f) then fails with its error, which the save
+    // store and the screenshots report, instead of killing the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

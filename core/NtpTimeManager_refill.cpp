@@ -1,11 +1,13 @@
 // The daily refill of the free tickets and the login bonus step, after a good answer.
 #include <chrono>
+#include <string>
 
 #include "core/AppManager.h"
 #include "core/NtpTimeManager.h"
 #include "core/PPManager.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 
@@ -36,9 +38,27 @@ std::chrono::sys_days dateOf(const eng::CivilDateTime& t) {
     return std::chrono::floor<std::chrono::days>(t.toSys());
 }
 
+// A network time more than a day before the last refill means one of the two came from a
+// wrong clock. The device's clock only breaks the tie, it never decides a refill: unless the
+// last refill lies ahead of the device too (a far-future answer, which the refill rules move
+// back), the answer is the damaged one. Believed, it would move the refill time back, and the
+// next true answer would refill at once. Empty when the answer may be believed.
+std::string farBeforeLastRefill(const eng::CivilDateTime& network) {
+    eng::PrefStore& s = store();
+    if (!s.hasKey("iBeforeYear") || !s.hasKey("iBeforeMonth") || !s.hasKey("iBeforeDay")) return "";
+    const eng::CivilDateTime last{s.getInt("iBeforeYear"), s.getInt("iBeforeMonth"), s.getInt("iBeforeDay"), 0, 0, 0};
+    const auto day = std::chrono::days(1);
+    if (network.toSys() + day >= last.toSys()) return "";
+    const eng::Clock* device = eng::platform().clock;
+    if (device && device->nowUtc() + day < last.toSys()) return "";
+    return "the network time " + network.format() + " lies more than a day before the last refill (" +
+           last.format().substr(0, 10) + "); the answer is taken as damaged";
+}
+
 }  // namespace
 
 void NtpTimeManager::getTicket() {
+    if (std::string damaged = farBeforeLastRefill(ntpDate); !damaged.empty()) return failVisit(damaged);
     if (!store().hasKey("sTicketPayData")) {
         ticketPayDate = todayAtFive();
         saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());

@@ -68,14 +68,26 @@ std::optional<fs::path> Resources::resolve(std::string_view path, ResourceKind k
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::readBytes(std::string_view path, ResourceKind kind) const {
+std::optional<std::string> Resources::readBytes(std::string_view path, ResourceKind kind, std::string* refusal) const {
     auto file = resolve(path, kind);
     if (!file) return std::nullopt;
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        Log::write("resource " + file->string() + " refused: " + why);
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    const bool bounded = kind == ResourceKind::Text || kind == ResourceKind::Json;
+    const std::string tooLarge = "larger than " + std::to_string(kMaxTextBytes >> 20) + " MB";
+    std::error_code ec;
+    if (auto size = fs::file_size(*file, ec); bounded && !ec && size > kMaxTextBytes) return refuse(tooLarge);
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return refuse("cannot be read");
     std::ostringstream ss;
     ss << in.rdbuf();
-    return ss.str();
+    std::string bytes = ss.str();
+    // Checked again after reading: a file that grew meanwhile is held to the same bound.
+    if (bounded && bytes.size() > kMaxTextBytes) return refuse(tooLarge);
+    return bytes;
 }
 
 std::optional<std::string> Resources::readText(std::string_view path) const {

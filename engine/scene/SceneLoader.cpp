@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonShape.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
@@ -263,13 +264,13 @@ std::shared_ptr<ProtoTree> SceneLoader::parse(World& w, const std::string& file,
 std::shared_ptr<const ProtoTree> SceneLoader::load(const std::string& resourcePath, bool isScene) {
     auto it = cache_.find(resourcePath);
     if (it != cache_.end()) return it->second;
-    auto text = world_.resources().readBytes(resourcePath, ResourceKind::Json);
-    if (!text) throw LoadError(resourcePath + ".json: no such resource");
-    bool tooDeep = false;
-    json j = json::parse(
-        *text, [&](int depth, json::parse_event_t, json&) { return !(tooDeep = tooDeep || depth > kMaxJsonDepth); },
-        false);
-    if (tooDeep) throw LoadError(resourcePath + ".json: nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+    std::string refusal;
+    auto text = world_.resources().readBytes(resourcePath, ResourceKind::Json, &refusal);
+    if (!text) throw LoadError(resourcePath + ".json: " + (refusal.empty() ? "no such resource" : refusal));
+    // Bounds first, on a scan that builds nothing; the tree is parsed only within them.
+    std::string excess = JsonShape{kMaxJsonDepth, kMaxObjects}.check(*text);
+    if (!excess.empty()) throw LoadError(resourcePath + ".json: " + excess);
+    json j = json::parse(*text, nullptr, false);
     if (j.is_discarded()) throw LoadError(resourcePath + ".json: not valid JSON");
     // Guard against a template that contains itself, and against endless chains of them.
     if (loading_.count(resourcePath)) throw LoadError(resourcePath + ".json: contains itself");

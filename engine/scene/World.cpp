@@ -692,16 +692,26 @@ void World::step(double dt) {
     World* prev = g_current;
     g_current = this;
     ++frame_;
-    deltaTime_ = dt;
-    time_ += dt;
+    runTime_ += dt;
+    const bool wasPaused = paused_;
+    deltaTime_ = wasPaused ? 0 : dt;
+    time_ += deltaTime_;
+    inInput_ = true;
     if (inputHook_) inputHook_();
+    inInput_ = false;
+    // A frame that began paused stays without game passes, even when it resumed meanwhile:
+    // its clock did not move.
+    if (!paused_ && !wasPaused) gamePasses();
+    if (renderHook_) renderHook_();
+    g_current = prev ? prev : this;
+}
+
+void World::gamePasses() {
     startPass();
     updatePass();
     routinePass();
     invokePass();
     endOfFrame();
-    if (renderHook_) renderHook_();
-    g_current = prev ? prev : this;
 }
 
 void World::runFrames(int n) {
@@ -709,11 +719,20 @@ void World::runFrames(int n) {
 }
 
 void World::runSeconds(double s) {
-    double end = time_ + s;
-    while (time_ + kTimeEpsilon < end) step();
+    double end = runTime_ + s;
+    while (runTime_ + kTimeEpsilon < end) step();
 }
 
 void World::pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused && inInput_) {
+        // Paused during a frame's input (a play script): the clock stands from this frame on.
+        time_ -= deltaTime_;
+        deltaTime_ = 0;
+    }
+    Log::trace(paused ? "paused" : "resumed");
+    if (pauseHook_) pauseHook_(paused);
     auto comps = components_;
     for (auto* c : comps)
         if (!c->destroyed_ && c->awoken_) c->onApplicationPause(paused);

@@ -73,8 +73,11 @@ public:
     void step();                 // one frame of the fixed step
     void step(double dt);        // one frame of the given length
     void runFrames(int n);
-    void runSeconds(double s);   // frames of the fixed step until s seconds have passed
+    void runSeconds(double s);   // frames of the fixed step until s seconds of run time have passed
+    // Game time: stands while the game is paused. Every wait, tween and delayed call counts it.
     double time() const { return time_; }
+    // Run time: every frame stepped, paused or not (what a play script's times count).
+    double runTime() const { return runTime_; }
     double deltaTime() const { return deltaTime_; }
     std::uint64_t frameCount() const { return frame_; }
     void setFixedStep(double dt) { fixedStep_ = dt; }
@@ -88,7 +91,14 @@ public:
     int addFrameHook(std::function<void(double dt)> hook);
     void removeFrameHook(int id);
 
+    // The game loses or regains the player (the window's focus, a play script). While paused
+    // the game's clock stands: a frame runs only the input hook (so a play script can resume;
+    // queued presses wait) and the render hook, and nothing of the game advances. Every
+    // component and the pause hook hear of each change once; asking for the state it is
+    // already in does nothing.
     void pause(bool paused);
+    bool paused() const { return paused_; }
+    void setPauseHook(std::function<void(bool)> hook) { pauseHook_ = std::move(hook); }
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
@@ -143,6 +153,7 @@ private:
     void routinePass();
     void invokePass();
     void endOfFrame();
+    void gamePasses();
     void releaseGraveyard();
     void resumeRoutine(RoutineRec& r);
     void killRoutine(RoutineRec& r);
@@ -172,12 +183,16 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     double time_ = 0;
+    double runTime_ = 0;
+    bool paused_ = false;
+    bool inInput_ = false;  // the input hook is running
     double deltaTime_ = 0;
     double fixedStep_ = 1.0 / 60.0;
     std::uint64_t frame_ = 0;
     Random random_;
     std::function<void()> inputHook_;
     std::function<void()> renderHook_;
+    std::function<void(bool)> pauseHook_;
     std::vector<std::pair<int, std::function<void(double)>>> frameHooks_;
     int nextFrameHook_ = 1;
     bool runningHooks_ = false;

@@ -20,16 +20,32 @@ std::uint32_t bigEndian32(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// The width and height a PNG file's header claims; zeros for anything else.
-std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& path) {
+struct PngHeader {
+    bool readable = false;
+    std::uint32_t width = 0, height = 0;  // zeros for anything but a PNG
+};
+
+// The width and height a PNG file's header claims.
+PngHeader pngSize(const std::string& path) {
     unsigned char head[24] = {};
     std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (in.gcount() != sizeof head || std::memcmp(head, signature, sizeof signature) != 0 ||
         std::memcmp(head + 12, "IHDR", 4) != 0)
-        return {0, 0};
-    return {bigEndian32(head + 16), bigEndian32(head + 20)};
+        return {true};
+    return {true, bigEndian32(head + 16), bigEndian32(head + 20)};
+}
+
+// Why a picture file is not decoded: not a PNG, or a size past the bound; empty when it may be.
+std::string refusal(const std::string& path) {
+    auto [readable, w, h] = pngSize(path);
+    if (!readable) return "cannot be read";
+    if (w == 0 || h == 0) return "is not a PNG picture";
+    if (w <= kMaxSide && h <= kMaxSide) return "";
+    return "claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+           std::to_string(kMaxSide) + " on a side";
 }
 
 // Whether every pixel is fully opaque (a colour key counts as transparency).
@@ -62,14 +78,17 @@ PictureCache::~PictureCache() { clear(); }
 SDL_Texture* PictureCache::get(const std::string& path) {
     auto found = textures_.find(path);
     if (found != textures_.end()) return found->second.texture;
-    auto [w, h] = pngSize(path);
-    if (w > kMaxSide || h > kMaxSide) {
-        Log::write("picture " + path + " claims " + std::to_string(w) + " x " + std::to_string(h) +
-                   " pixels, more than " + std::to_string(kMaxSide) + " on a side; drawing its placeholder");
+    if (std::string why = refusal(path); !why.empty()) {
+        Log::write("picture " + path + " " + why + "; drawing its placeholder");
         return textures_.emplace(path, Entry{}).first->second.texture;
     }
     Entry e;
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    // Decoded as a PNG and nothing else: the size bound above is read from a PNG header, so
+    // another format under the name could claim any size past it.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* surface = file ? IMG_LoadPNG_RW(file) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (surface) {
         e.opaque = surfaceOpaque(surface);
         e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);

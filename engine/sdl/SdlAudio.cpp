@@ -70,4 +70,11 @@ void SdlAudio::setMasterVolume(float volume) {
         if (auto v = weak.lock()) v->applyVolume(state_->master);
 }
 
+void SdlAudio::setPaused(bool paused) {
+    if (!state_->open) return;
+    // Every channel: a paused channel still counts as playing and goes on where it stood.
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 }  // namespace eng

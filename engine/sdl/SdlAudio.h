@@ -40,6 +40,7 @@ public:
     void setMasterVolume(float volume) override;
     float masterVolume() const override { return state_->master; }
     void advance(double) override {}
+    void setPaused(bool paused) override;
 
 private:
     std::shared_ptr<SdlMixerState> state_;

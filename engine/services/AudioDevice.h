@@ -36,6 +36,9 @@ public:
     virtual float masterVolume() const = 0;
     // Game time passing; the frame loop calls it once per frame. The real mixer ignores it.
     virtual void advance(double seconds) = 0;
+    // The game paused or resumed: every source holds where it is (still playing) and goes on
+    // from there.
+    virtual void setPaused(bool paused) = 0;
 };
 
 inline float clampVolume(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : (v == v ? v : 0.0f)); }

@@ -24,6 +24,7 @@ std::unique_ptr<AudioSource> SilentAudio::createSource() {
 }
 
 void SilentAudio::advance(double seconds) {
+    if (state_->paused) return;
     auto& voices = state_->voices;
     std::erase_if(voices, [](const std::weak_ptr<SilentVoice>& w) { return w.expired(); });
     for (auto& weak : voices) {

@@ -27,6 +27,7 @@ struct SilentMixerState {
     std::vector<std::weak_ptr<SilentVoice>> voices;
     std::map<std::filesystem::path, double> lengths;  // clip lengths read so far
     float master = 1;
+    bool paused = false;
     double lengthOf(const std::filesystem::path& file);
 };
 
@@ -37,6 +38,8 @@ public:
     void setMasterVolume(float volume) override { state_->master = clampVolume(volume); }
     float masterVolume() const override { return state_->master; }
     void advance(double seconds) override;
+    void setPaused(bool paused) override { state_->paused = paused; }
+    bool paused() const { return state_->paused; }
 
 private:
     std::shared_ptr<SilentMixerState> state_;

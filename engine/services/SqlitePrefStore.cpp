@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <stdio.h>
 
+#include <unistd.h>
+
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -72,6 +75,22 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
+// An SQLite URI that opens the file read-only without locks or a shared-memory file.
+std::string immutableUri(const fs::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool anyExists(const fs::path& base) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -83,13 +102,20 @@ bool anyExists(const fs::path& base) {
 
 SqlitePrefStore::SqlitePrefStore(fs::path file) : file_(std::move(file)) {
     StoreError found = inspect();
-    if (found.damaged()) {
+    if (readOnlyFolder_) {
+        untouchable_ = true;
+        setNotice("Your saved data was read, but the folder it is kept in (" + file_.parent_path().string() +
+                  ") cannot be written to, so progress made in this session cannot be kept there.");
+        Log::write("prefs: " + file_.string() + " read in a folder that cannot be written to; it is never written this run");
+    } else if (found.damaged()) {
         moveAside(found);
         std::error_code ec;
         untouchable_ = fs::exists(fs::symlink_status(file_, ec));  // not moved: never written to
     } else if (found.failed()) {
         untouchable_ = true;
-        setNotice("Your saved data cannot be read right now: " + found.plainWords() +
+        // In a folder it cannot write to, the store could not make the files it reads through.
+        const std::string why = folderWritable() ? found.plainWords() : "the folder it is kept in cannot be written to";
+        setNotice("Your saved data cannot be read right now: " + why +
                   ". It is left untouched for the next start; progress made in this session cannot be saved.");
         Log::write("prefs: cannot read " + file_.string() + " (" + found.detail() + "); leaving it untouched");
     }
@@ -138,7 +164,25 @@ StoreError SqlitePrefStore::inspect() {
     auto status = fs::symlink_status(file_, ec);
     if (status.type() == fs::file_type::not_found) return {};
     if (!fs::is_regular_file(fs::status(file_, ec))) return StoreError::damage("not a regular file");
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    StoreError e = readFile(false);
+    // A folder that cannot be written to has no room for the shared-memory file a journalled
+    // store needs even for reading. With no journal beside it the file holds everything, so
+    // it is read as it lies.
+    if (e.failed() && !e.damaged() && !e.busy() && !folderWritable() && !journalHoldsData()) {
+        StoreError again = readFile(true);
+        if (!again.failed()) {
+            readOnlyFolder_ = true;
+            return again;
+        }
+        // Judged without its journal's share: never enough to call it damaged.
+        Log::write("prefs: reading " + file_.string() + " as it lies failed too: " + again.detail());
+    }
+    return e;
+}
+
+StoreError SqlitePrefStore::readFile(bool asItLies) {
+    int rc = asItLies ? sqlite3_open_v2(immutableUri(file_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                      : sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
     StoreError e;
     std::string text;
     if (rc != SQLITE_OK) {
@@ -152,6 +196,19 @@ StoreError SqlitePrefStore::inspect() {
     }
     closeDb();
     return e;
+}
+
+bool SqlitePrefStore::folderWritable() const {
+    fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool SqlitePrefStore::journalHoldsData() const {
+    std::error_code ec;
+    fs::path wal = file_.string() + "-wal";
+    if (!fs::exists(fs::symlink_status(wal, ec))) return false;
+    auto size = fs::file_size(wal, ec);
+    return ec || size > 0;
 }
 
 StoreError SqlitePrefStore::open() {

@@ -13,6 +13,9 @@
 // is renamed aside, never overwritten, together with its journal files; the store then starts
 // empty. Any other trouble (a full disk, a permission, a lock held by another program, an
 // I/O error) leaves the file as it is:
+//  - when it lies in a folder the game cannot write to, it is read as it lies (a journalled
+//    store cannot otherwise be read there), never written, and the player is told that this
+//    session's progress cannot be kept in that folder;
 //  - when the file could not even be read, this run never writes to it (its fresh values
 //    would overwrite the real progress), and the next start reads it again;
 //  - when it was read but cannot be written, the values live on in memory, every failed
@@ -60,6 +63,9 @@ protected:
 
 private:
     StoreError inspect();
+    StoreError readFile(bool asItLies);
+    bool folderWritable() const;
+    bool journalHoldsData() const;
     StoreError queryOne(const char* sql, std::string& out);
     StoreError loadRows();
     StoreError open();
@@ -78,6 +84,7 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     bool untouchable_ = false;   // the file as found is never written this run
+    bool readOnlyFolder_ = false;
     bool closed_ = false;
     bool toldCannotSave_ = false;
     bool failing_ = false;

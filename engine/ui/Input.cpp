@@ -55,6 +55,8 @@ bool Input::tapObject(ObjRef obj) {
 }
 
 void Input::deliver() {
+    // A paused game takes no taps; those queued wait for the game to come back.
+    if (world_.paused()) return;
     std::deque<Event> batch;
     batch.swap(queue_);
     for (auto& e : batch) {

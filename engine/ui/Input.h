@@ -41,7 +41,8 @@ public:
     // Where the last queued press lands on the screen (top-left origin, y down).
     Vec2 lastPressOnScreen() const { return queue_.empty() ? Vec2{} : screen_.toDevice(queue_.back().point); }
 
-    // Delivers the presses queued so far; presses queued meanwhile wait for the next frame.
+    // Delivers the presses queued so far; presses queued meanwhile wait for the next frame,
+    // and all of them wait while the game is paused.
     void deliver();
     // The object whose collider is topmost at a virtual point, or empty.
     static ObjRef hitTest(const World& world, Vec2 point, Vec3* camera = nullptr);

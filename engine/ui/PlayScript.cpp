@@ -170,7 +170,7 @@ void PlayScript::poll(World& world, Input& input) {
 }
 
 bool PlayScript::runTap(const PlayStep& s, World& world, Input& input) {
-    if (world.time() + kTimeEpsilon < s.at) return false;
+    if (world.runTime() + kTimeEpsilon < s.at) return false;
     if (s.kind == PlayStep::Kind::Pause || s.kind == PlayStep::Kind::Resume) {
         // As the window reports losing and regaining the player's attention.
         world.pause(s.kind == PlayStep::Kind::Pause);
@@ -190,7 +190,7 @@ bool PlayScript::runTap(const PlayStep& s, World& world, Input& input) {
 bool PlayScript::runWait(const PlayStep& s, World& world) {
     if (!waiting_) {
         waiting_ = true;
-        waitStart_ = world.time();
+        waitStart_ = world.runTime();
     }
     auto* o = objectAt(world, s.path).get();
     auto* label = o ? o->getComponent<Label>() : nullptr;
@@ -198,7 +198,7 @@ bool PlayScript::runWait(const PlayStep& s, World& world) {
         waiting_ = false;
         return true;
     }
-    if (world.time() - waitStart_ > s.timeout + kTimeEpsilon) {
+    if (world.runTime() - waitStart_ > s.timeout + kTimeEpsilon) {
         std::string shown = label ? "it shows \"" + label->text + "\"" : (o ? "it has no label" : "no such object");
         fail(s, "label " + s.path + " did not show \"" + s.text + "\" within " + std::to_string(s.timeout) +
                     " s (" + shown + ")");

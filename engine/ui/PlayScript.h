@@ -2,12 +2,16 @@
 // A scripted play for headless runs and tests: timed taps and waits for a label's text.
 // One step per line; blank lines and lines starting with '#' are skipped.
 //
-//   at 1.5 tap Root/Window/Button      a tap on the object's collider, once game time >= 1.5
+//   at 1.5 tap Root/Window/Button      a tap on the object's collider, once the run's clock >= 1.5
 //   at 2 tap 270 480                   a tap at a screen point (pixels, top-left origin)
 //   at 3 pause / at 4 resume           the game loses and regains the player, as when the
 //                                      window loses focus or is minimised and comes back
 //   wait-label Root/Lbl "text" 10      wait until that label shows exactly "text"; the run
-//                                      fails if it does not within 10 s of game time
+//                                      fails if it does not within 10 s
+//
+// Times count the run's clock (World::runTime): every frame stepped, paused or not. The game's
+// clock stands while paused, so a resume could never come if times counted it; without a
+// pause the two clocks read the same.
 //
 // An object path starts with a root's name and may be quoted when it holds spaces; texts
 // are quoted, with \" \\ and \n escapes. Steps run in order: a tap whose time has passed

@@ -260,6 +260,41 @@ TEST_F(NtpTest, UnsoundAnswerIsAFailedVisitToo) {
     EXPECT_EQ(prefs.getInt("iNowTicketNo"), 2);
 }
 
+// A sound answer from a clock far in the past (more than a day before the last refill, with
+// the device's clock agreeing with the last refill) is damaged: the visit refills nothing and
+// writes nothing, so the next true answer before the refill time does not refill at once.
+TEST_F(NtpTest, FarPastAnswerRefillsAndWritesNothing) {
+    std::size_t damaged = 0;
+    for (const char* farPast : {"1997-06-01 10:00:00", "2024-03-10 23:59:59"}) {
+        SCOPED_TRACE(farPast);
+        prefs.deleteAll();
+        bonusPlayer(3);
+        prefs.setInt("iBeforeYear", 2024);
+        prefs.setInt("iBeforeMonth", 3);
+        prefs.setInt("iBeforeDay", 12);  // the last refill: the 12th, the next one the 13th at 05:00
+        prefs.save();
+        clock.set(at("2024-03-13 04:00:00").toSys());
+        visit("LoadForGame", at(farPast));
+        EXPECT_TRUE(manager().bThredEnd);
+        EXPECT_EQ(world().log.engineCount("the answer is taken as damaged"), ++damaged);
+        EXPECT_EQ(prefs.getString("sTicketPayData"), "2024-03-13 05:00:00") << "the refill time stays";
+        EXPECT_EQ(prefs.getInt("iBeforeYear"), 2024);
+        EXPECT_EQ(prefs.getInt("iBeforeDay"), 12);
+        EXPECT_EQ(prefs.getInt("iFirstKidouHour"), 999);
+        EXPECT_EQ(prefs.getInt("iStockTicketNo"), 7);
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 2);
+        EXPECT_EQ(prefs.getInt("iLogInBonus"), 3);
+        EXPECT_FALSE(prefs.hasUnsavedChanges());
+
+        visit("LoadForGame", at("2024-03-13 04:00:00"));
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 2) << "the true time before 05:00 refills nothing";
+        EXPECT_EQ(prefs.getString("sTicketPayData"), "2024-03-13 05:00:00");
+        visit("LoadForGame", at("2024-03-13 05:00:00"));
+        EXPECT_EQ(prefs.getInt("iNowTicketNo"), 5);
+        EXPECT_EQ(prefs.getInt("iLogInBonus"), 4);
+    }
+}
+
 // ---- login bonus ---------------------------------------------------------------------
 
 struct BonusDay { int day, tickets; const char* title; };

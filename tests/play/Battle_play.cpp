@@ -174,4 +174,29 @@ const RightItem kRightItems[] = {{"item28", "WhiteFadeOut_S", false}, {"item66",
 INSTANTIATE_TEST_SUITE_P(Battle, BattleRightItem, ::testing::ValuesIn(kRightItems),
                          [](const auto& info) { return std::string(info.param.item); });
 
+// The window loses the player at the first blow (World::pause, where the window's pause
+// changes go): ten seconds later the battle is still at its first blow, its music held, and
+// after the resume the second blow comes half a second of play after the first, as always.
+TEST_F(BattlePlay, PausedAtTheFirstBlowTheBattleWaits) {
+    const double t0 = startBattle();
+    const auto at = [&](double t) { w->runSeconds(t0 + t - w->time()); };
+    at(1.05);
+    ASSERT_EQ(count("Slash1"), 1) << "the first blow";
+    ASSERT_EQ(battle().iDamageNo, 1);
+    w->pause(true);
+    w->runSeconds(10);
+    EXPECT_EQ(battle().iDamageNo, 1) << "still at the first blow";
+    EXPECT_EQ(count("Slash2"), 0);
+    EXPECT_FALSE(battle().isLeaving());
+    EXPECT_TRUE(audio.paused());
+    EXPECT_TRUE(playing("battle"));
+    w->pause(false);
+    EXPECT_NEAR(w->time(), t0 + 1.05, 1.0 / 60) << "the game's clock stood";
+    at(1.45);
+    EXPECT_EQ(battle().iDamageNo, 1);
+    at(1.55);
+    EXPECT_EQ(battle().iDamageNo, 2) << "the second blow, half a second of play after the first";
+    EXPECT_FALSE(battle().isLeaving());
+}
+
 }  // namespace

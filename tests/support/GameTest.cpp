@@ -59,6 +59,7 @@ TestWorld& GameTest::makeWorld(const std::string& root) {
     world_.reset();
     world_ = std::make_unique<TestWorld>(root);
     world_->addFrameHook([this](double dt) { audio.advance(dt); });
+    world_->setPauseHook([this](bool paused) { audio.setPaused(paused); });  // as the program does
     return *world_;
 }
 

@@ -78,6 +78,28 @@ TEST_F(LoaderLimits, DeepNestingAndEndlessExpansionAreRefusedNamingTheFile) {
     EXPECT_TRUE(w.log.engineHas("makes more than 10000 objects"));
 }
 
+// One file of many objects is refused as its reading passes the bound, not after the whole
+// file was parsed (160,000 objects once took 13 s to refuse); a file over the size bound is
+// refused before it is read at all, scene or table, with a message naming it.
+TEST_F(LoaderLimits, HugeFilesAreRefusedBeforeTheyAreParsed) {
+    write("T/Crowd", fanOut(160000, ""));
+    write("T/Fat", "{\"name\":\"F\",\"tag\":\"" + std::string((16u << 20) + 1, 'x') + "\"}");
+    fs::create_directories(root / "CSV");
+    std::ofstream(root / "CSV" / "Fat.csv", std::ios::binary) << std::string((16u << 20) + 1, 'x');
+    std::ofstream(root / "CSV" / "Fine.csv", std::ios::binary) << "a,b\r\n";
+    TestWorld w(root.string());
+    auto begun = std::chrono::steady_clock::now();
+    EXPECT_FALSE(w.instantiate("T/Crowd"));
+    EXPECT_TRUE(w.log.engineHas("T/Crowd.json: holds more than 10000 objects"));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2)) << "the parse stops at the bound";
+    EXPECT_FALSE(w.instantiate("T/Fat"));
+    EXPECT_TRUE(w.log.engineHas("T/Fat.json: larger than 16 MB"));
+    w.log.clear();
+    EXPECT_FALSE(w.resources().readText("CSV/Fat"));
+    EXPECT_TRUE(w.log.engineHas("Fat.csv refused: larger than 16 MB"));
+    EXPECT_EQ(w.resources().readText("CSV/Fine"), "a,b\r\n");
+}
+
 TEST_F(LoaderLimits, TreesWithinTheBoundsLoadWhole) {
     write("T/Deep", deepTree(63));  // 64 levels with the leaf
     write("T/Wide", fanOut(99, ""));

@@ -169,5 +169,96 @@ TEST_F(PrefStoreFailure, AFullTmpfsKeepsTheSaveFile) {
     EXPECT_TRUE(stage == "1110000000000000000000000000" || stage == "1111000000000000000000000000") << stage;
 }
 
+// A data folder that cannot be written to (mounted read-only here, so that it holds for root
+// too); false when this machine cannot make one.
+class ReadOnlyMount {
+public:
+    ReadOnlyMount(const fs::path& source, const fs::path& at) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = ::mount(source.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        readOnly_ = mounted_ && ::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyMount() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+    explicit operator bool() const { return readOnly_; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false, readOnly_ = false;
+};
+
+// A save in a folder that cannot be written to is read as it lies, though a journalled store
+// normally makes a file beside it even to read; the player is told that this session's
+// progress cannot be kept there, and nothing is written, moved or lost.
+TEST_F(PrefStoreFailure, AReadOnlyFolderIsReadAndNeverWritten) {
+    fs::path source = dir / "data";
+    fs::create_directories(source);
+    file = source / "prefs.sqlite3";
+    saveProgress();
+    ASSERT_FALSE(fs::exists(file.string() + "-shm")) << "closed cleanly, the journal files are gone";
+    ReadOnlyMount folder(source, dir / "readonly");
+    if (!folder) GTEST_SKIP() << "cannot make a read-only mount here";
+    const std::string before = bytesOf(file);
+    {
+        SqlitePrefStore s(dir / "readonly" / "prefs.sqlite3");
+        EXPECT_EQ(s.getInt("iNowTicketNo"), 3) << "the progress was read";
+        EXPECT_EQ(s.getString("sStage1_Comp"), "1110000000000000000000000000");
+        std::string told = s.takeNotice();
+        EXPECT_NE(told.find("cannot be written to"), std::string::npos) << told;
+        EXPECT_NE(told.find("cannot be kept there"), std::string::npos) << told;
+        EXPECT_EQ(told.find("cannot be opened"), std::string::npos) << told;
+        s.setInt("iNowTicketNo", 2);
+        EXPECT_FALSE(s.save()) << "a save that did not happen is never reported as done";
+        EXPECT_EQ(s.takeNotice(), "") << "told once";
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    for (auto& e : fs::directory_iterator(source)) EXPECT_EQ(e.path().filename(), "prefs.sqlite3") << "nothing beside it";
+    expectProgress();
+}
+
+// A save whose journal still holds progress (the game was killed) cannot be read whole in such
+// a folder: it is left unread and untouched, the player hears why, and a later start where
+// the folder can be written finds all of it.
+TEST_F(PrefStoreFailure, AJournalInAReadOnlyFolderIsLeftForALaterStart) {
+    fs::path source = dir / "data";
+    fs::create_directories(source);
+    file = source / "prefs.sqlite3";
+    saveProgress();
+    {
+        // A second writer's change still in the journal when its files are copied, as a kill
+        // leaves them.
+        fs::path live = dir / "live";
+        fs::create_directories(live);
+        fs::copy_file(file, live / "prefs.sqlite3");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((live / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 4 WHERE key = 'iNowTicketNo'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        fs::copy_file(live / "prefs.sqlite3", file, fs::copy_options::overwrite_existing);
+        fs::copy_file(live / "prefs.sqlite3-wal", file.string() + "-wal");
+        sqlite3_close(db);
+    }
+    ReadOnlyMount folder(source, dir / "readonly");
+    if (!folder) GTEST_SKIP() << "cannot make a read-only mount here";
+    const std::string before = bytesOf(file), journal = bytesOf(file.string() + "-wal");
+    {
+        SqlitePrefStore s(dir / "readonly" / "prefs.sqlite3");
+        std::string told = s.takeNotice();
+        EXPECT_NE(told.find("cannot be read right now: the folder it is kept in cannot be written to"), std::string::npos)
+            << told;
+        EXPECT_FALSE(s.hasKey("iNowTicketNo")) << "nothing half read";
+        s.setInt("iNowTicketNo", 1);
+        EXPECT_FALSE(s.save());
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(bytesOf(file.string() + "-wal"), journal);
+    SqlitePrefStore later(file);
+    EXPECT_EQ(later.getInt("iNowTicketNo"), 4) << "the journal's change is there";
+}
+
 }  // namespace
 }  // namespace eng

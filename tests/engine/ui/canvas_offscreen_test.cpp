@@ -244,6 +244,28 @@ TEST(CanvasOffscreen, AHugePictureIsDrawnAsItsPlaceholder) {
     EXPECT_EQ(log.engineCount("claims 12000 x 1 pixels"), 1u);
 }
 
+// Another format saved under a picture's name is never decoded, whatever size it claims (a
+// bitmap header of 30000 x 30000 once took the decoder past 7 GB): the placeholder, one line.
+TEST(CanvasOffscreen, APictureThatIsNoPngIsDrawnAsItsPlaceholder) {
+    CANVAS_OR_SKIP(canvas);
+    test::TempDir dir;
+    std::string path = dir.file("bitmap.png");
+    {
+        auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+        std::string bmp = "BM" + le32(54 + 30000u * 30000u * 3) + le32(0) + le32(54) + le32(40) + le32(30000) +
+                          le32(30000) + std::string{1, 0, 24, 0} + le32(0) + le32(0) + le32(2835) + le32(2835) +
+                          le32(0) + le32(0);
+        std::ofstream(path, std::ios::binary) << bmp << std::string(64, '\x7f');
+    }
+    test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        canvas->clear(kBlue);
+        canvas->drawPicture({path, "Bg/Bitmap", {0, 0, 200, 100}, {1, 1, 1, 1}});
+    }
+    EXPECT_TRUE(near(canvas->readPixel(-95, 45), Placeholder::boxColor("Bg/Bitmap")));
+    EXPECT_EQ(log.engineCount("bitmap.png is not a PNG picture"), 1u);
+}
+
 // A picture of two pixels, red then green, stretched over 200 x 100.
 TEST(CanvasOffscreen, PictureTintFlipFillAndRotation) {
     CANVAS_OR_SKIP(canvas);

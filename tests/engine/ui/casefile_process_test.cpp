@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -54,14 +56,15 @@ struct Casefile : ::testing::Test {
 
 // A start where nothing can be written (writes past 512 bytes fail, as on a full disk): the
 // player is told once and why, the game plays on, and the earlier run's save file is left as
-// it was, neither moved aside nor written.
+// it was, neither moved aside nor written. The limit's signal would kill the game unheard;
+// the game ignores it, so the shell leaves it as it comes.
 TEST_F(Casefile, SavesThatFailAreToldOnceAndTouchNothing) {
     ProcessResult first = run(headless() + " --seconds 2");
     ASSERT_EQ(first.code, 0) << first.err;
     std::string store = dir.file("data") + "/prefs.sqlite3";
     std::string before = slurp(store);
     ASSERT_FALSE(before.empty());
-    ProcessResult full = run(headless() + " --seconds 3", "trap '' XFSZ; ulimit -f 1;");
+    ProcessResult full = run(headless() + " --seconds 3", "ulimit -f 1;");
     EXPECT_EQ(full.code, 0) << full.err;
     std::size_t told = 0;
     for (std::size_t at = 0; (at = full.err.find("dialog: [Saved data]", at)) != std::string::npos; ++at) ++told;
@@ -120,7 +123,7 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
         {"a play script without end", headless() + " --play /dev/zero", "", 1, "at most 1048576 bytes"},
         // Writes past 512 bytes fail, as on a full disk: the screenshot is not reported as taken.
         {"a screenshot that cannot be written", headless() + " --seconds 1 --screenshot 0.5 '" + dir.file("full.png") + "'",
-         "trap '' XFSZ; ulimit -f 1;", 4, "full.png could not be written: cannot write"},
+         "ulimit -f 1;", 4, "full.png could not be written: cannot write"},
         {"a folder as play script", headless() + " --play '" + dir.file("") + "'", "", 1, "is a folder"},
         {"the common text table missing", brokenPack("nocommon", "CSV/AppCommon.csv", nullptr), "", 1,
          "cannot go on: the common text table CSV/AppCommon is missing"},
@@ -133,6 +136,46 @@ TEST_F(Casefile, FailuresEndTheRunWithACodeAndAReason) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("full.png"))) << "no half-written picture";
+}
+
+// A screenshot replaces only a regular file, by a temporary name: a device or a pipe is
+// written as it is and stays what it was (a device once became a plain file, and the run
+// said it had succeeded), and a link to a picture stays a link, its target replaced.
+TEST_F(Casefile, ScreenshotsWriteIntoWhatThePathNames) {
+    namespace fs = std::filesystem;
+    const std::string full = dir.file("full"), pipe = dir.file("pipe"), target = dir.file("target.png"),
+                      link = dir.file("link.png"), fullLink = dir.file("full-link.png");
+    const bool device = ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;  // as /dev/full
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(target) << "old";
+    fs::create_symlink(target, link);
+    if (device) fs::create_symlink(full, fullLink);
+    const struct {
+        std::string what, file;
+        int code;
+        std::string err;
+    } cases[] = {
+        {"a full device", full, 4, "full could not be written: cannot write " + full + ": No space left on device"},
+        {"a link to a full device", fullLink, 4, "No space left on device"},
+        {"a pipe nobody reads", pipe, 4, "pipe could not be written: cannot open " + pipe},
+        {"a link to a picture", link, 0, ""},
+    };
+    for (auto& c : cases) {
+        if (!device && (c.file == full || c.file == fullLink)) continue;
+        ProcessResult r = run(headless() + " --seconds 1 --screenshot 0.5 '" + c.file + "'");
+        EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
+    }
+    if (device) {
+        EXPECT_TRUE(fs::is_character_file(full)) << "the device was replaced";
+        EXPECT_TRUE(fs::is_symlink(fullLink));
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe)) << "the pipe was replaced";
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced";
+    EXPECT_EQ(slurp(target).substr(1, 3), "PNG") << "the link's target holds the picture";
+    for (auto& e : fs::directory_iterator(fs::path(dir.file(""))))
+        EXPECT_EQ(e.path().string().find(".part-"), std::string::npos) << e.path();
+    if (!device) GTEST_SKIP() << "no device node can be made here; the pipe and the link were checked";
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST_F(PlayRun, WaitLabelHoldsLaterStepsUntilTheTextShows) {
     EXPECT_TRUE(s.finished());
 }
 
-// Pause and resume reach every component at their time, as the window delivers them.
+// Pause and resume reach every component at their time on the run's clock, as the window
+// delivers them; the game's clock stands in between.
 TEST_F(PlayRun, PauseAndResumeReachTheComponentsAtTheirTime) {
     auto* watcher = w.createObject("Watcher")->addComponent<PauseRecorder>();
     auto s = script("at 0.5 pause\nat 1 resume\n");
@@ -103,9 +104,9 @@ TEST_F(PlayRun, PauseAndResumeReachTheComponentsAtTheirTime) {
     w.runSeconds(1.1);
     ASSERT_EQ(watcher->seen.size(), 2u);
     EXPECT_TRUE(watcher->seen[0].first);
-    EXPECT_NEAR(watcher->seen[0].second, 0.5, 1e-9);
+    EXPECT_NEAR(watcher->seen[0].second, 0.5 - 1.0 / 60, 1e-9) << "the pausing frame's step does not count";
     EXPECT_FALSE(watcher->seen[1].first);
-    EXPECT_NEAR(watcher->seen[1].second, 1.0, 1e-9);
+    EXPECT_NEAR(watcher->seen[1].second, 0.5 - 1.0 / 60, 1e-9) << "no game time passed while paused";
     EXPECT_TRUE(s.finished());
 }
 
