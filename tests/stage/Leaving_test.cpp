@@ -188,7 +188,7 @@ TEST_F(LeavingTest, TheMenusExitIsARouteOutAsWell) {
     s.startRoutine("scGoToGameOver");
     EXPECT_EQ(world().log.engineCount("scGoToGameOver ignored; the stage is already leaving by the menu's exit"), 1u);
     tap(toMyPage);
-    EXPECT_EQ(world().log.engineCount("the menu's exit ignored"), 1u);
+    EXPECT_EQ(world().log.engineCount("the menu's exit ignored"), 0u) << "the exit's own fade takes a second press";
     world().runSeconds(0.5);
     EXPECT_EQ(s.countdownSteps, steps);
     world().runSeconds(0.55);
