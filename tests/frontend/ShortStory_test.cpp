@@ -437,6 +437,30 @@ TEST_F(InteractiveStoryTest, RightAnswerLeadsOnAndTheKeyEndsAtTheTitle) {
     EXPECT_FALSE(app().bSSFlg);
 }
 
+// The key's talk ends the story: its fade to the title takes every press, the footer's menu
+// among them, and the title is reached once.
+TEST_F(InteractiveStoryTest, TheFadeToTheTitleTakesThePresses) {
+    playToQuestion();
+    ASSERT_TRUE(play->answer("The last one"));
+    for (int talk : {10, 11}) {
+        ASSERT_TRUE(play->waitForTalk(3)) << talk;
+        play->tapThroughTalk();
+    }
+    talkTo("key");
+    ASSERT_TRUE(play->waitForTalk(3));
+    world().log.clear();
+    play->tapThroughTalk();
+    ASSERT_TRUE(world().findByName("BlackFadeOut_Panel5(Clone)", true));
+    for (int press = 0; press < 4; ++press) {
+        play->tap(play->game()->goMenuBtn);
+        play->runUntil([] { return false; }, 0.5);
+        EXPECT_FALSE(world().findByName("Menu(Clone)", false)) << "press " << press;
+    }
+    ASSERT_TRUE(play->waitForScene("Title", 6));
+    const std::vector<std::string> loads = sceneLoads();
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "scene Title"), 1);
+}
+
 // The game over ends the story: a stage started afterwards must not be story 10 again.
 TEST_F(InteractiveStoryTest, WrongAnswerEndsInTheGameOverAndTheStoryIsOver) {
     playToQuestion();
