@@ -114,6 +114,7 @@ void SSChara10::closeQuestion() {
 }
 
 eng::Routine SSChara10::scGoToShortStoryIndex() {
+    if (!beginLeaving("scGoToShortStoryIndex", runningRoutine())) co_return;
     if (AppManager* app = AppManager::instance()) app->bSSFlg = false;
     placeClosingFade();
     co_await eng::seconds(3.0);

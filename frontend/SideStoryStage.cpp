@@ -79,7 +79,10 @@ void SideStoryStage::placeClosingFade() {
     if (auto* tween = sceneops::comp<eng::TweenAlpha>(fade)) tween->duration = 3.0f;
 }
 
+// The way back is one of the stage's routes out: the menu's exit pressed while it fades finds
+// the side story already leaving, and the fade itself swallows taps.
 eng::Routine SideStoryStage::scGoToShortStoryIndex() {
+    if (!beginLeaving("scGoToShortStoryIndex", runningRoutine())) co_return;
     placeClosingFade();
     co_await eng::seconds(3.0);
     if (AppManager* app = AppManager::instance()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "stage/GameManager.h"
@@ -14,6 +15,25 @@ using sceneops::show;
 namespace {
 constexpr std::size_t kBackLogShown = 10;
 const std::string kBackLogSeparator = "\r\n-----------------------------------\r\n";
+
+// The view scrolls as far as the colliders inside it reach, so the label and its collider take
+// the printed height of the text, its top at the top of the view; the view then opens at its
+// far end, where the newest entry is.
+void fitBackLogText(GameManager& gm) {
+    eng::Label* label = gm.uilBackLog.get();
+    auto* scroll = gm.goBackLog ? sceneops::comp<eng::ScrollView>(gm.goBackLog->findChild("Scroll View")) : nullptr;
+    if (!label || !scroll) return;
+    const float height = label->printedSize().y;
+    eng::GameObject& text = label->object();
+    label->height = height;
+    text.localPosition.y = scroll->size.y / 2 - height / 2;
+    auto* box = text.getComponent<eng::BoxCollider>();
+    if (!box) box = text.addComponent<eng::BoxCollider>();
+    box->size = {label->width, height};
+    box->center = {};
+    scroll->scrollBy(height);
+}
+
 }  // namespace
 
 void StgBase::setBackLog(const std::string& strBackLogText) {
@@ -39,6 +59,7 @@ void StgBase::openBackLog() {
         if (auto* scroll = sceneops::comp<eng::ScrollView>(gm->goBackLog->findChild("Scroll View"))) scroll->resetPosition();
     removeBackLogText();
     makeBakcLogText();
+    fitBackLogText(*gm);
 }
 
 // Keeps the newest ten entries.

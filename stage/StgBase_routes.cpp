@@ -258,6 +258,7 @@ void StgBase::nextScene(const eng::Args& strArry) {
 
 eng::Routine StgBase::scFadeIn(std::string nextSceneName) {
     if (!beginLeaving("scFadeIn", runningRoutine())) co_return;
+    setAllNotActive(true);  // the fade panel alone lets taps through
     fadeMusicOut(1);
     showFadeOutPanel(2);
     co_await eng::seconds(4);

@@ -269,12 +269,16 @@ eng::Routine Stg4_24::scNegiKaiten(std::string strNegi) {
     block(false);
 }
 
+// The blocker keeps a second press of the number, or another icon picked, out of the half
+// second; the talk lifts it. The pen is used up by name: whatever the file shows selected
+// when the wait ends is not what was pressed on the number.
 eng::Routine Stg4_24::sc512Start() {
+    block(true);
     eng::ObjRef clue = goBg ? goBg->findChild("right/512/bg_gorrelnai_512") : eng::ObjRef{};
     if (auto* t = comp<eng::TweenAlpha>(clue)) t->setEnabled(true);
     show(clue, true);
     co_await eng::seconds(0.5);
-    useSelected();
+    setAfterItemUse("item40");
     talk(21);
     bTyokuUse = true;
 }

@@ -256,8 +256,10 @@ void Stg4_25::setSoundGimik(const eng::Args& strArrArgs) {
     }
 }
 
+// The blocker holds the room still while the zoom closes and the horse opens; talk 18 lifts it.
 eng::Routine Stg4_25::scOpenSankakuMokuba() {
     bSoungGimikOpen = true;
+    block(true);
     co_await eng::seconds(1.0);
     closeZoom();
     co_await eng::seconds(1.0);

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kFinishedTitle = 6;  // the title's last picture
+// The closing fade covers the footer and the talk window but stays under the review pop-ups,
+// which would otherwise be drawn beneath the black and never seen.
+constexpr int kFadeUnderPopUp = 100;
 
 void playChildTween(const eng::ObjRef& still, const char* child, bool bForward) {
     eng::ObjRef obj = still ? still->findChild(child) : eng::ObjRef{};
@@ -116,14 +119,23 @@ void Stg5_31::recordFinished() {
                               chkStgCount(app->iChallengeChapter), '1');
 }
 
+// The game is finished: from here the stage only leaves, by the title. The blocker keeps the
+// footer's menu from leaving the epilogue as an interrupted stage during the fade; the review
+// request, drawn over the fade, covers the screen itself.
 eng::Routine Stg5_31::scReviewPopUp() {
+    if (!beginLeaving("scReviewPopUp", runningRoutine())) co_return;
+    handOverLeaving({"scGoToNextScene"});
+    setAllNotActive(true);
     MyMethod::setObj("Common/FadeOut", "Middle", goBlackFadeOut);
     if (auto* tween = goBlackFadeOut ? goBlackFadeOut->getComponent<eng::TweenAlpha>() : nullptr) tween->duration = 3.0f;
+    if (auto* sprite = goBlackFadeOut ? goBlackFadeOut->getComponent<eng::Sprite>() : nullptr) sprite->depth = kFadeUnderPopUp;
     co_await eng::seconds(4.0);
-    if (savedNumber("iReview") != 0)
+    if (savedNumber("iReview") != 0) {
         startRoutine(scGoToNextScene({"Title"}), "scGoToNextScene");
-    else
+    } else {
+        setAllNotActive(false);
         setPopUp({"Review", "61"});
+    }
 }
 
 void Stg5_31::callRevie() {
@@ -144,6 +156,8 @@ void Stg5_31::resetPopUpRevie() {
 // Going to the title ends the ending and any side story, so the next stage's pop-ups behave as
 // in any stage.
 eng::Routine Stg5_31::scGoToNextScene(eng::Args strArrArgs) {
+    if (!beginLeaving("scGoToNextScene", runningRoutine())) co_return;
+    setAllNotActive(true);
     AppManager* app = AppManager::instance();
     if (PPManager* pp = PPManager::instance()) pp->setPP("iPlayingGameContinue", 0);
     if (app) {

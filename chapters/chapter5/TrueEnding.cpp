@@ -174,8 +174,12 @@ eng::Routine Stg5_30::sc_PopupTrueEndPanel() {
     setAllNotActive(false);
 }
 
-// Unlike the ending route, this way on keeps the ending flag and the gauges as they are.
+// Unlike the ending route, this way on keeps the ending flag and the gauges as they are. It is
+// the stage's one way out like any route: a second tap on the logo, or the menu's exit, while
+// it fades finds the stage already leaving, and the blocker keeps the logo from being pressed.
 eng::Routine Stg5_30::scGoToNextEnding(eng::Args strArrArgs) {
+    if (!beginLeaving("scGoToNextEnding", runningRoutine())) co_return;
+    setAllNotActive(true);
     const int chapter = scriptcell::integer(strArrArgs[0]).value_or(0);
     const int stage = scriptcell::integer(strArrArgs[1]).value_or(0);
     AppManager* app = AppManager::instance();

@@ -221,6 +221,32 @@ TEST_F(ShortStoryTest, EachTalkOnlyStoryPlaysItsScriptAndReturnsToTheIndex) {
     }
 }
 
+// The footer's menu is live during a story, and dead once its fade back has begun: pressed
+// then, the story still goes back to the index with the store as it was.
+TEST_F(ShortStoryTest, TheMenuPressedDuringTheFadeBackChangesNothing) {
+    enterIndex();
+    startStory(5);
+    eng::ObjRef menuBtn = play->game()->goMenuBtn;
+    ASSERT_TRUE(play->waitForTalk());
+    play->tap(menuBtn);
+    ASSERT_TRUE(play->runUntil([&] { return world().findByName("Menu(Clone)", false).valid(); }, 1)) << "the control";
+    ASSERT_TRUE(play->runUntil([&] { return !play->game()->goAllNotActive->activeSelf(); }, 1));
+    ASSERT_TRUE(play->tap(world().findByName("Menu(Clone)", false)->findChild("MenuClose")));
+    ASSERT_TRUE(play->runUntil([&] { return !world().findByName("Menu(Clone)", false); }, 1));
+    const int continueBefore = prefs.getInt("iPlayingGameContinue", -1);
+
+    play->tapThroughTalk();
+    EXPECT_EQ(playTalksThrough(5), (std::vector<int>{2, 3, 4, 5}));
+    ASSERT_TRUE(world().findByName("BlackFadeOut_Panel5(Clone)", true));
+    for (int press = 0; press < 4; ++press) {
+        play->tap(menuBtn);
+        play->runUntil([] { return false; }, 0.5);
+        EXPECT_FALSE(world().findByName("Menu(Clone)", false)) << "press " << press;
+    }
+    ASSERT_TRUE(play->waitForScene("ShortStory", 8));
+    EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), continueBefore);
+}
+
 TEST_F(ShortStoryTest, StoryMusicReplacesTheGalleryMusic) {
     enterIndex();
     const float volume = app().fBGMVolme;
@@ -541,6 +567,30 @@ TEST_F(InteractiveStoryTest, OneMusicLoopFromTheIndexThroughTheStoryToTheTitle) 
     ASSERT_TRUE(play->waitForScene("Title", 6));
     world().runSeconds(2.5);
     EXPECT_EQ(music(), Names{"title"});
+}
+
+// The key's talk ends the story: its fade to the title takes every press, the footer's menu
+// among them, and the title is reached once.
+TEST_F(InteractiveStoryTest, TheFadeToTheTitleTakesThePresses) {
+    playToQuestion();
+    ASSERT_TRUE(play->answer("The last one"));
+    for (int talk : {10, 11}) {
+        ASSERT_TRUE(play->waitForTalk(3)) << talk;
+        play->tapThroughTalk();
+    }
+    talkTo("key");
+    ASSERT_TRUE(play->waitForTalk(3));
+    world().log.clear();
+    play->tapThroughTalk();
+    ASSERT_TRUE(world().findByName("BlackFadeOut_Panel5(Clone)", true));
+    for (int press = 0; press < 4; ++press) {
+        play->tap(play->game()->goMenuBtn);
+        play->runUntil([] { return false; }, 0.5);
+        EXPECT_FALSE(world().findByName("Menu(Clone)", false)) << "press " << press;
+    }
+    ASSERT_TRUE(play->waitForScene("Title", 6));
+    const std::vector<std::string> loads = sceneLoads();
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), "scene Title"), 1);
 }
 
 // The game over ends the story: a stage started afterwards must not be story 10 again.

@@ -18,6 +18,7 @@
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
 #include "tests/play/Chapter5Support.h"
+#include "tests/support/StageDriver.h"
 
 namespace ch5play {
 namespace {
@@ -37,6 +38,24 @@ protected:
     std::string stillName() {
         StgBase* s = driver->stage();
         return s && s->goStill ? s->goStill->name() : std::string();
+    }
+    // The staff roll's logo once it takes taps (the roll has scrolled to its end).
+    eng::ObjRef tappableLogo() {
+        eng::ObjRef logo;
+        EXPECT_TRUE(driver->runUntil(
+            [&] {
+                eng::ObjRef roll = middle("StaffRoll");
+                logo = roll ? roll->findChild("ScrollPanel/Logo") : eng::ObjRef{};
+                return logo && logo->getComponent<eng::BoxCollider>()->enabled();
+            },
+            200));
+        return logo;
+    }
+    // The footer's menu button pressed through the input system: true when the menu opened.
+    bool menuOpensFromTheFooter() {
+        driver->tap(driver->game()->goMenuBtn);
+        w->runFrames(2);
+        return middle("Menu").valid();
     }
     // Talks 1 to 4 played; returns the game time at which the text panel appeared (3 s after
     // the end of talk 4).
@@ -115,14 +134,8 @@ TEST_F(Chapter5Ending, LinesAndStillsFollowTheClockAndTheLogoWaitsForTheRoll) {
 TEST_F(Chapter5Ending, WithoutTheProgressKeysTheLogoStillLeadsToTheEpilogue) {
     enter(30);
     playUntilThePanel();
-    eng::ObjRef logo;
-    ASSERT_TRUE(driver->runUntil(
-        [&] {
-            eng::ObjRef roll = middle("StaffRoll");
-            logo = roll ? roll->findChild("ScrollPanel/Logo") : eng::ObjRef{};
-            return logo && logo->getComponent<eng::BoxCollider>()->enabled();
-        },
-        200));
+    eng::ObjRef logo = tappableLogo();
+    ASSERT_TRUE(logo);
     ASSERT_TRUE(driver->tap(logo));
     ASSERT_TRUE(waitForStageLoad(31, 5));
     EXPECT_FALSE(prefs.hasKey("sStage5_Comp"));
@@ -139,14 +152,8 @@ TEST_F(Chapter5Ending, TheMainRoadEndsOnTheTitle) {
     ASSERT_TRUE(waitForStageLoad(30));
     EXPECT_TRUE(app().bEndingFlg);
     playUntilThePanel();
-    eng::ObjRef logo;
-    ASSERT_TRUE(driver->runUntil(
-        [&] {
-            eng::ObjRef roll = middle("StaffRoll");
-            logo = roll ? roll->findChild("ScrollPanel/Logo") : eng::ObjRef{};
-            return logo && logo->getComponent<eng::BoxCollider>()->enabled();
-        },
-        200));
+    eng::ObjRef logo = tappableLogo();
+    ASSERT_TRUE(logo);
     ASSERT_TRUE(driver->tap(logo));
     ASSERT_TRUE(waitForStageLoad(31, 5));
     EXPECT_TRUE(app().bEndingFlg) << "the true ending's way on keeps it";
@@ -250,6 +257,68 @@ TEST_F(Chapter5Ending, TheEpilogueStillMovesAtItsRows) {
     w->runFrames(120);
     eng::ObjRef a3 = driver->stage()->goStill->findChild("a3");
     EXPECT_NEAR(a3->getComponent<eng::Widget>()->color.a, 0.0f, 0.01f) << "faded out";
+}
+
+// ---- Taps on the way out ------------------------------------------------------------------
+
+// The logo pressed again one frame later and once more during the fade, and the footer's menu
+// pressed then: the epilogue starts as after one tap, not yet cleared, and it is the epilogue
+// that is being played.
+TEST_F(Chapter5Ending, TheLogoTappedAgainDuringItsWayOutCountsOnce) {
+    arrangeStore();
+    enter(30);
+    playUntilThePanel();
+    eng::ObjRef logo = tappableLogo();
+    ASSERT_TRUE(logo);
+    ASSERT_TRUE(driver->tap(logo));
+    driver->tap(logo);
+    driver->runUntil([] { return false; }, 1.0);
+    driver->tap(logo);
+    EXPECT_FALSE(menuOpensFromTheFooter()) << "the blocker is up while the way out fades";
+    EXPECT_EQ(compMark(30), '1');
+    ASSERT_TRUE(waitForStageLoad(31, 5));
+    EXPECT_EQ(compMark(31), '0') << "the epilogue is marked cleared only once it has been played";
+    EXPECT_EQ(prefs.getString("sStage5_Lock_Open", "")[31], '1');
+    EXPECT_EQ(prefs.getString("sPlayingGameStg", ""), "31");
+    EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), 1) << "the epilogue is being played";
+}
+
+// The menu pressed during the epilogue's closing fade and during its way to the title: the
+// finished game goes to the title with nothing left to continue, as without the presses.
+TEST_F(Chapter5Ending, TheMenuPressedWhileTheEpilogueClosesChangesNothing) {
+    arrangeStore();
+    prefs.setInt("iReview", 1);  // straight from the fade to the title: its last 7 seconds
+    enter(31);
+    ASSERT_TRUE(play({talks(2)}));
+    const double t2 = w->time();
+    for (double at : {0.5, 3.5, 4.5, 6.5}) {
+        runTo(t2 + at);
+        SCOPED_TRACE("pressed " + std::to_string(at) + " s after the last talk");
+        EXPECT_FALSE(menuOpensFromTheFooter());
+    }
+    ASSERT_TRUE(driver->waitForScene("Title", 10));
+    EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), 0) << "a finished epilogue is nothing to continue";
+    EXPECT_EQ(prefs.getInt("iTitleImgType", 0), 6);
+    EXPECT_EQ(compMark(31), '1');
+}
+
+// The review request is drawn over the closing fade, and while it is shown its back covers the
+// footer; closing it twice leads to the title once.
+TEST_F(Chapter5Ending, TheReviewRequestCoversTheFooterAndClosesOnce) {
+    arrangeStore();
+    enter(31);
+    ASSERT_TRUE(play({talks(2)}));
+    eng::ObjRef popUp;
+    ASSERT_TRUE(driver->runUntil([&] { return (popUp = middle("Review")).valid(); }, 5));
+    auto* fade = middle("FadeOut")->getComponent<eng::Widget>();
+    EXPECT_LT(fade->depth, popUp->findChild("Back")->getComponent<eng::Widget>()->depth) << "the request is seen";
+    EXPECT_FALSE(menuOpensFromTheFooter());
+    eng::Vec3 close = popUp->findChild("Window/Close")->worldPosition();
+    driver->tapAt({close.x, close.y});
+    driver->tapAt({close.x, close.y});
+    ASSERT_TRUE(driver->waitForScene("Title", 10));
+    EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), 0);
+    EXPECT_EQ(prefs.getInt("iReview", 0), 0) << "declined: asked again next time";
 }
 
 }  // namespace

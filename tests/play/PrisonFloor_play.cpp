@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chapters/chapter4/PrisonFloorRoom.h"
+#include "engine/scene/World.h"
 #include "tests/play/PrisonFloorStore.h"
 
 namespace {
@@ -57,6 +58,34 @@ TEST_F(PrisonFloorPlay, SymbolPlateWrapsAfterItsTwelfthSymbolAndOpensNothing) {
     EXPECT_EQ(wheel(3), "bg_gorrelnai_zmironplate9");
     EXPECT_FALSE(room().bDaiyaruLockOpen || room().bDaiyaruLockOpen2);
     EXPECT_TRUE(room().goZmBg) << "the plate stays open: it is not a lock";
+}
+
+// The pen on the cell number: the number pressed again one frame later, and the screwdriver
+// picked in the file within the half second, are swallowed; the pen is the item used up.
+TEST_F(PrisonFloorPlay, TheCellNumberTakesThePenOnceWhateverIsPickedDuringItsWait) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver talk:13"));
+    ASSERT_TRUE(p.play("zoomclose talk:14 wait:1 spot:back wait:2 spot:rouka/Zm_kabenotana"));
+    ASSERT_TRUE(p.play("pick:item37 zoom:negi1 zoom:negi2 zoom:negi3 zoom:negi4 wait:1.5 zoom:bg_gorrelrouka_zmtana_huta"));
+    ASSERT_TRUE(p.play("zoom:smailkey zoomclose talk:16 wait:1 zoomback"));
+    ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"));
+    ASSERT_TRUE(p.play("pick:item38 spot:right/bgRightRow/gorrelnai_tukue talk:18 zoomclose zoomclose talk:19 wait:1"));
+    ASSERT_TRUE(held("item40") && held("item37"));
+
+    ASSERT_TRUE(p.play("pick:item40"));
+    eng::ObjRef number = stage().goBg->findChild("right/512");
+    StageDriver& d = p.driver();
+    ASSERT_TRUE(d.tap(number));
+    d.tap(number);
+    d.tap(eng::world().findByName("item37icon(Clone)", false));
+    ASSERT_TRUE(p.play("talk:21 wait:1"));
+    EXPECT_TRUE(room().bTyokuUse);
+    EXPECT_FALSE(held("item40")) << "the pen is used up";
+    EXPECT_TRUE(held("item37")) << "the screwdriver picked during the wait stays";
+    int shown21 = 0;
+    for (int t : p.talksShown()) shown21 += t == 21;
+    EXPECT_EQ(shown21, 1) << "the clue's talk plays once";
+    ASSERT_TRUE(p.play("spot:right/512 talk:22"));
 }
 
 // A player who already owns the card finds none in the cabinet.

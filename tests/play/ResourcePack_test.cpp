@@ -13,6 +13,9 @@
 #include "core/MyCSV.h"
 #include "core/MyCSVLoad.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiScan.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -117,6 +120,44 @@ TEST_F(ResourcePackTest, EverySideStoryScriptNamesOnlyWhatThePackHolds) {
             return all;
         }();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The black fade the ways out leave by (the menu's exit, the side stories' way back, the true
+// ending's logo, the epilogue's way to the title) is what stops the taps while it fades: over
+// the game scene and an open menu, every control under it is out of reach.
+TEST_F(ResourcePackTest, TheWayOutsFadeSwallowsEveryTapUnderIt) {
+    world().loadSceneNow("Game");
+    world().runFrames(1);
+    world().at("GameUI/AllNotActive")->setActive(false);  // as a stage lifts it once it has started
+    eng::ObjRef middle = world().at("MiddleObj");
+    auto centre = [](const eng::ObjRef& c) {
+        const eng::ViewRect box = eng::colliderBox(*c->getComponent<eng::BoxCollider>());
+        return eng::Vec2{box.x, box.y};
+    };
+    std::vector<eng::ObjRef> controls;
+    auto reachable = [&](const std::vector<eng::ObjRef>& more) {
+        for (const eng::ObjRef& c : more) {
+            ASSERT_TRUE(c && c->getComponent<eng::BoxCollider>());
+            EXPECT_EQ(eng::Input::hitTest(world(), centre(c)), c) << c->name() << ": reachable before the fade";
+            controls.push_back(c);
+        }
+    };
+    reachable({world().at("GameUI/Footer/MenuBtn"), world().at("GameUI/Footer/FileBtn"), world().at("GameUI/Header/SoundBtn")});
+    eng::ObjRef menu = world().instantiate("Common/Menu");
+    ASSERT_TRUE(menu);
+    menu->setParent(middle);
+    reachable({menu->findChild("Window/ToTitleBtn"), menu->findChild("Window/ToMyPageBtn"), menu->findChild("MenuClose")});
+    eng::ObjRef fade = world().instantiate("Common/BlackFadeOut_Panel5");
+    ASSERT_TRUE(fade);
+    fade->setParent(middle);
+    for (const eng::ObjRef& c : controls)
+        EXPECT_EQ(eng::Input::hitTest(world(), centre(c)), fade->findChild("Fade")) << c->name();
+    for (eng::Vec2 corner : {eng::Vec2{-265, 475}, eng::Vec2{265, -475}})
+        EXPECT_EQ(eng::Input::hitTest(world(), corner), fade->findChild("Fade")) << "the whole screen";
 }
 
 }  // namespace

@@ -231,6 +231,19 @@ TEST_P(TortureRoomSounds, OpenTheHorseOnlyOnTheWholeCodeInOneVisit) {
 INSTANTIATE_TEST_SUITE_P(Room, TortureRoomSounds, ::testing::ValuesIn(kSoundCases),
                          [](const ::testing::TestParamInfo<SoundCase>& i) { return std::string(i.param.name); });
 
+// The horse opens behind the blocker: from the code's last press to its talk nothing else
+// takes a tap.
+TEST_F(TortureRoomPlay, TheHorseOpensBehindTheBlocker) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play(std::string(kIntoTheRoom) + " spot:Zm_sankakumokuba_daiyaru_Col" + kSoundCode));
+    for (double t = 0; t < 1.9; t += 0.3) {
+        EXPECT_TRUE(blocked()) << t << " s after the code";
+        p.driver().runUntil([] { return false; }, 0.3);
+    }
+    ASSERT_TRUE(p.play(kHorse));
+    EXPECT_TRUE(held("item47"));
+}
+
 // The gramophone plays the record in a loop while its zoom is open, and stops when it closes.
 TEST_F(TortureRoomPlay, GramophonePlaysTheRecordOnlyWhileItsZoomIsOpen) {
     StagePlayer& p = enter();

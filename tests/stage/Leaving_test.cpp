@@ -188,13 +188,48 @@ TEST_F(LeavingTest, TheMenusExitIsARouteOutAsWell) {
     s.startRoutine("scGoToGameOver");
     EXPECT_EQ(world().log.engineCount("scGoToGameOver ignored; the stage is already leaving by the menu's exit"), 1u);
     tap(toMyPage);
-    EXPECT_EQ(world().log.engineCount("the menu's exit ignored"), 1u);
+    EXPECT_EQ(world().log.engineCount("the menu's exit ignored"), 0u) << "the exit's own fade takes a second press";
     world().runSeconds(0.5);
     EXPECT_EQ(s.countdownSteps, steps);
     world().runSeconds(0.55);
     EXPECT_TRUE(world().log.traceHas("scene Load"));
     EXPECT_EQ(app().strLoadScene, "MyPage");
     EXPECT_EQ(prefs.getInt("iPlayingGameContinue", -1), 1);
+}
+
+// Every route of the stage base, started while the player has the screen: through its whole
+// fade the footer's menu cannot be opened, so nothing can leave by the menu behind it.
+TEST_F(LeavingTest, NoRouteLeavesTheFootersMenuLiveWhileItFades) {
+    const std::function<void(LeavingProbeStage&)> routes[] = {
+        [](LeavingProbeStage& s) { s.startRoutineWith("scGoToResult", 2, 28); },
+        [](LeavingProbeStage& s) { s.startRoutineWith("scGoToEnding", 2, 32); },
+        [](LeavingProbeStage& s) { s.startRoutineWith("scGoToStart", 3, 0); },
+        [](LeavingProbeStage& s) { s.startRoutine("scGoToMyPage"); },
+        [](LeavingProbeStage& s) { s.startRoutine("scGoToGameOver"); },
+        [](LeavingProbeStage& s) { s.setGoTitle(); },
+        [](LeavingProbeStage& s) { s.nextScene(eng::Args{"MyPage"}); },
+    };
+    {
+        LeavingProbeStage& s = enter(endRow("Tick tock."));
+        s.setAllNotActive(false);
+        tap(gameManager().goMenuBtn);
+        world().runSeconds(0.5);
+        ASSERT_TRUE(world().findByName("Menu(Clone)", false)) << "with no route under way the menu opens";
+    }
+    int n = 0;
+    for (const auto& route : routes) {
+        SCOPED_TRACE("route " + std::to_string(++n));
+        LeavingProbeStage& s = enter(endRow("Tick tock."));
+        s.setAllNotActive(false);  // the player has the screen
+        route(s);
+        ASSERT_TRUE(s.isLeaving());
+        for (int press = 0; press < 6 && sceneLoads().empty(); ++press) {
+            tap(gameManager().goMenuBtn);
+            EXPECT_FALSE(world().findByName("Menu(Clone)", false)) << "press " << press;
+            world().runSeconds(0.3);
+        }
+        app().bEndingFlg = app().bScGoToStart = false;
+    }
 }
 
 TEST_F(LeavingTest, TheEndingPanelHandsOverToItsTitleControlOnly) {

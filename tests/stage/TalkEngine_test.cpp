@@ -14,6 +14,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "stage/ScriptCell.h"
 #include "stage/TypingText.h"
 #include "tests/stage/ScriptRow.h"
@@ -211,6 +212,43 @@ TEST_F(TalkEngineTest, EmptyFadeWithANextTalkOpensNothing) {
     EXPECT_EQ(probe().iNowBg, 0);
     EXPECT_FALSE(probe().bAutoFadeMoveTalk);
     EXPECT_FALSE(probe().bTalkingFlg);
+}
+
+// Twelve rows logged, the backlog opened by its button: the text runs from the top of the view
+// and the view opens at its end, the newest row in view; the wheel turned toward the start
+// reaches the oldest of the ten kept, and no further either way.
+TEST_F(TalkEngineTest, BacklogOpensAtTheNewestRowAndTheWheelReachesTheOldestKept) {
+    probe().ctrlTalk(5, 0, true, true);
+    for (int i = 0; i < 11; ++i) {
+        finishTyping();
+        tap(gameManager().goTap);
+    }
+    finishTyping();
+    tap(world().at("GameUI/TalkCommon/BackLogBtn"));
+    ASSERT_TRUE(gameManager().goBackLog->activeSelf());
+    eng::ObjRef view = gameManager().goBackLog->findChild("Scroll View");
+    eng::ViewRect box;
+    ASSERT_TRUE(view->getComponent<eng::ScrollView>()->clipBox(box));
+    const float viewTop = box.y + box.h / 2, viewBottom = box.y - box.h / 2;
+    eng::Label& text = *gameManager().uilBackLog;
+    auto textTop = [&] { return text.object().worldPosition().y + text.height / 2; };
+    auto textBottom = [&] { return text.object().worldPosition().y - text.height / 2; };
+    ASSERT_GT(text.height, box.h) << "more than the view holds";
+    EXPECT_FLOAT_EQ(text.height, text.printedSize().y);
+    EXPECT_NEAR(textBottom(), viewBottom, 0.5) << "the newest row at the bottom of the view";
+    EXPECT_EQ(text.text.substr(text.text.size() - 5), "%\nbye") << "the newest row is the text's last";
+
+    for (int notch = 0; notch < 100; ++notch) {
+        input->wheelVirtual({box.x, box.y}, 1);
+        world().runFrames(1);
+    }
+    EXPECT_NEAR(textTop(), viewTop, 0.5) << "the oldest kept row at the top";
+    EXPECT_EQ(text.text.rfind("\r\n-----------------------------------\r\n\r\nLine 3", 0), 0u);
+    for (int notch = 0; notch < 100; ++notch) {
+        input->wheelVirtual({box.x, box.y}, -1);
+        world().runFrames(1);
+    }
+    EXPECT_NEAR(textBottom(), viewBottom, 0.5) << "and back down to the newest, no further";
 }
 
 TEST_F(TalkEngineTest, BacklogShowsTheLastTenEntriesEachAfterTheSeparator) {
