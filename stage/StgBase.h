@@ -568,6 +568,13 @@ public:
     // flags), the result gained with its zoom, the icons laid out again.
     void combineItems(const std::string& strFirst, const std::string& strSecond, const std::string& strResult);
     bool* itemGetFlag(const std::string& strName);      // bItemNGet of a gain, else null
+    // Pick-ups (StgBase_pickups.cpp): buttons that send ctrlGetItem [item]. Taken means held
+    // now or gained earlier in this stage (its bItemNGet set).
+    bool itemHeld(const std::string& strItem) const;
+    bool itemTaken(const std::string& strItem);
+    void hideTakenPickUps(const eng::ObjRef& goRoot);   // a view or zoom just built
+    void hidePickUpsOf(const std::string& strItem);     // every shown pick-up of a gain
+    bool refuseHeldGain(const std::string& strItem);    // true (logged) for an item held
     void selectIcon(const std::string& strName);        // frame shown, selection set
     void openItemZoom(const std::string& strName);      // zoom, caption, "batu" to destroyZmItem
     static void describeItems(eng::ClassBuilder<StgBase>& b);

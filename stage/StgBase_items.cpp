@@ -311,6 +311,7 @@ bool* StgBase::itemGetFlag(const std::string& strName) {
 
 void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
     const std::string item = strArrAtgs[0];
+    if (refuseHeldGain(item)) return;
     GameManager* gm = GC_GameManager.get();
     ItemManager* im = GC_ItemManager.get();
     // The zoom of another item, opened from the file, closes first: the gain shows its own
@@ -339,12 +340,15 @@ void StgBase::ctrlGetItem(const eng::Args& strArrAtgs) {
     bindToSceneManager(childOf(gm->goItemBack, "batu"), "destroyZmItemTalk", eng::Args{item});
     bindToSceneManager(childOf(gm->goFileMenu, "reset"), "destroyZmItemTalk", eng::Args{item});
     // Shown pick-ups only: those in a part of the room that is not on screen stay for later.
-    if (bItemDeleteGard)
+    if (bItemDeleteGard) {
         bItemDeleteGard = false;
-    else if (hidesItem2(item))
-        MyMethod::setOffTag("Item2");
-    else if (item != "item8")
-        MyMethod::setOffTag("Item");
+    } else {
+        if (hidesItem2(item))
+            MyMethod::setOffTag("Item2");
+        else if (item != "item8")
+            MyMethod::setOffTag("Item");
+        hidePickUpsOf(item);  // a pick-up of this item without the tag, or in the other tag
+    }
     setItemBox();
     tmpNull();
 }

@@ -91,6 +91,7 @@ eng::ObjRef layerInto(const std::string& path, eng::ObjRef layer, eng::ObjRef& h
 void StgBase::setObjBaseBgOf(int iBgNo) {
     GameManager* gm = GC_GameManager.get();
     setBottomObj(viewTemplate(iBgNo), goBg);
+    hideTakenPickUps(goBg);
     const int line = placeLineOf(iBgNo);
     if (line == kKeepLabel || !gm || !gm->UilPlaceNameRabel) return;
     gm->UilPlaceNameRabel->text = line == kEmptyLabel ? std::string() : strPlaceTmpLoadText[line];
@@ -182,7 +183,7 @@ void StgBase::setBg(const std::string& strBgName) {
         return;
     }
     if (strBgName != strBgNameTmp) resetBg();
-    if (!goBg) setBottomObj("Bg/" + strBgName, goBg);
+    if (!goBg) hideTakenPickUps(setBottomObj("Bg/" + strBgName, goBg));
     strBgNameTmp = strBgName;
 }
 

@@ -14,7 +14,7 @@ void StgBase::describeZoom(eng::ClassBuilder<StgBase>& b) { b.method("resetBgZm"
 void StgBase::setBgZm(const std::string& strZoomName) {
     MyMethod::setDestroyObj(goZmBg);
     goZmBg.reset();
-    setMiddleObj("Still/" + strZoomName, goZmBg);
+    hideTakenPickUps(setMiddleObj("Still/" + strZoomName, goZmBg));
     GameManager* gm = GC_GameManager.get();
     if (!gm) return;
     show(gm->goOverRay, true);

@@ -141,10 +141,12 @@ void Stg1_6::setBgCollider(const eng::Args& strArrAgs) {
     runHotspot(kPlainSpots, name);  // "bg_ookawa1_kaiga" is known and does nothing
 }
 
+// The memo half comes off the wall with the sword: once taken, the wall shows it no more.
 void Stg1_6::tapMemoLeft() {
     if (strSelectItemName != "item1") return talk(20);
     ctrlGetItem(eng::Args{"item2"});
     strSelectItemName.clear();
+    showChild("2/bg_ookawa2_memohidari", !bItem2Get);
 }
 
 void Stg1_6::tapCarpet() {

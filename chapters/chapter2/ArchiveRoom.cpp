@@ -187,7 +187,10 @@ void Stg2_22::tapGuide() {
     setItemBox();
 }
 
+// Taken back from the guide: once only until it is laid there again, however fast the taps
+// come (a second tap may land on the guide under the gain's zoom).
 void Stg2_22::takeScrap() {
+    if (!bShihenUse) return;
     bFirstItem29Get = true;
     ctrlGetItem(eng::Args{"item29"});
     bShihenUse = false;

@@ -81,8 +81,18 @@ void Stg4_24::setObjOpteBg9() {
     if (bKabeFutaOff) showChild("Zm_kabenotana/cover", false);
 }
 
+// The office behind the locked door: the door covers only part of the view, so its cabinet,
+// shelf, portrait, chair, desk and memo are hidden until the door opens, and nothing behind it
+// takes a tap before then.
+void Stg4_24::showOffice(bool bOpen) {
+    static const char* const kBehindDoor[] = {"soukan_tana", "back_tana", "syouzouga", "soukan_isu", "soukan_tukue"};
+    for (const char* part : kBehindDoor) showChild(part, bOpen);
+    showChild("bg_soukan_memo", bOpen && !bItem35Get);
+}
+
 void Stg4_24::setObjOpteBg8() {
     if (!bFirstShowPlaceBg08) startRoutine("scMoveTalk", 1);
+    showOffice(bTobiraLockOpen);
     if (!bTobiraLockOpen) {
         showChild("tobira", true);
         setCorridorPlaceLabel(20);
@@ -94,7 +104,6 @@ void Stg4_24::setObjOpteBg8() {
         showChild("soukan_tana/bg_soukan_open/bg_soukan_lever", !bItem36Get);
         showChild("soukan_tana/bg_soukan_open/card_kongou1", !bCardItem1);
     }
-    showChild("bg_soukan_memo", !bItem35Get);
     MyMethod::changeNight(true, goBg);
     for (const eng::ObjRef& o : eng::world().findAllWithTag("Item")) MyMethod::changeNightObj(o);
 }

@@ -70,6 +70,7 @@ private:
     bool viewSpot(const std::string& name);     // the office, the corridor and its cells
     bool deviceSpot(const std::string& name);   // the projector, the shelf, the wall
     bool flashlightSpot(const std::string& name);
+    void showOffice(bool bOpen);  // view 8 behind its door: shown only once it is unlocked
     void openZoom(const std::string& strZoom);
     void zoomChild(const std::string& strPath, bool bOn);
     bool zoomChildShown(const std::string& strPath) const;

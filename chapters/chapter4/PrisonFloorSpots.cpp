@@ -39,7 +39,7 @@ bool Stg4_24::viewSpot(const std::string& name) {
             bTobiraLockOpen = true;
             // The office opens at once, not only when the view is next built.
             showChild("tobira", false);
-            showChild("bg_soukan_memo", !bItem35Get);
+            showOffice(true);
         } else {
             talk(47);
         }

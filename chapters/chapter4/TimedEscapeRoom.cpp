@@ -93,6 +93,11 @@ void Stg4_32::timeUp() {
     goCountDown.reset();
     if (goTalkMenu) resetTalkMenu();
     if (goZmBg) resetBgZm(eng::Args{"SoundOff"});
+    // The hint pop-up and its ticket pop-up lie over the talk window and would take its taps.
+    for (eng::ObjRef* popUp : {&goHintPopUp, &goPopUp}) {
+        MyMethod::setDestroyObj(*popUp);
+        popUp->reset();
+    }
     if (GameManager* gm = GC_GameManager.get()) show(gm->goTalkCommon, false);
     resetAllTalk();
     talk(9);

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
@@ -78,7 +79,9 @@ void Stg4_25::openZoom(const std::string& strZoom) {
 }
 
 eng::ObjRef Stg4_25::zoomPart(const std::string& strPath) const {
-    return goZmBg ? goZmBg->findChild(strPath) : eng::ObjRef{};
+    eng::ObjRef part = goZmBg ? goZmBg->findChild(strPath) : eng::ObjRef{};
+    if (goZmBg && !part) eng::Log::write("Stg4_25.zoomPart: no \"" + strPath + "\" below " + goZmBg->name());
+    return part;
 }
 
 void Stg4_25::zoomChild(const std::string& strPath, bool bOn) {

@@ -17,6 +17,9 @@ using sceneops::show;
 
 namespace {
 
+// The axe's screws sit on the axe's head in its zoom, so they go with it.
+constexpr const char* kScrew = "ono/negi";
+
 // Lever positions "1".."4" as the lever's local height in its slot.
 constexpr float kLeverHeights[] = {0, 42, 84, 126};
 // The levers' right positions once the puzzle is solved: 1, 4 and 3.
@@ -104,8 +107,8 @@ bool Stg4_25::horseSpot(const std::string& name) {
         }
     } else if (name == "Zm_ono_Col") {
         openZoom("Zm_ono");
-        if (bNegi1Remove) zoomChild("negi1", false);
-        if (bNegi2Remove) zoomChild("negi2", false);
+        if (bNegi1Remove) zoomChild(kScrew + std::string("1"), false);
+        if (bNegi2Remove) zoomChild(kScrew + std::string("2"), false);
         if (bItem48Get) zoomChild("ono", false);
     } else if (name == "Zm_ono") {
         if (selected("item47") && bNegiAllRemove) {
@@ -281,7 +284,7 @@ eng::Routine Stg4_25::scNegiKaiten(std::string strNegi) {
     }
     playSound("nezi");
     block(true);
-    eng::ObjRef screw = zoomPart("negi" + strNegi);
+    eng::ObjRef screw = zoomPart(kScrew + strNegi);
     if (auto* t = comp<eng::TweenRotation>(screw)) t->setEnabled(true);
     if (auto* t = comp<eng::TweenAlpha>(screw)) t->setEnabled(true);
     if (strNegi == "1") bNegi1Remove = true;

@@ -2,7 +2,9 @@
 // sword shown to him, the carpet's memo, the key drawer's memo half, the memo on the wall
 // taken with the sword, the two halves combined, the shelf's cloth, the dust wiped, the dial
 // turned to 1-9-2-1, Naoya's card, and the talk that clears the room.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/chapter1/Stg1_6.h"
@@ -53,6 +55,17 @@ protected:
     }
     bool tapPathOk(const std::string& path) { return play->tap(world().at(path)); }
     void closeItemZoom() { ASSERT_TRUE(tapIn(play->game()->goItemBack, "batu")); }
+    // Item 3 zoomed, item 2 selected, the zoom's combine control: item 4 and its talk.
+    void combineMemoHalves() {
+        selectItem("item3");
+        selectItem("item3");
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
+        selectItem("item2");
+        ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
+        ASSERT_TRUE(play->runUntil([&] { return stg().bItem4Get; }, 2));
+        closeItemZoom();
+        playTalk(7);
+    }
     void turn(int wheel, int times) {
         for (int i = 0; i < times; ++i) ASSERT_TRUE(tapIn(stg().goZmBg, "Daiyaru/" + std::to_string(wheel)));
     }
@@ -97,14 +110,7 @@ TEST_F(Room6Play, SolvedAsAPlayerWould) {
     closeItemZoom();
     playTalk(6);
     // Combined: item 3 zoomed, item 2 selected, the zoom's combine control.
-    selectItem("item3");
-    selectItem("item3");
-    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
-    selectItem("item2");
-    ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
-    ASSERT_TRUE(play->runUntil([&] { return stg().bItem4Get; }, 2));
-    closeItemZoom();
-    playTalk(7);
+    combineMemoHalves();
     // The shelf's cloth, then the dust wiped with it.
     search("2/ookawa2_hidaritana");
     playTalk(9);
@@ -177,6 +183,83 @@ TEST_F(Room6Play, DialOffZeroesTheWheelsAndTheCodeStillOpens) {
     EXPECT_TRUE(play->runUntil([&] { return stg().bDaiyaruLockOpen; }, 3));
     playTalk(17, 8);
     expectResult(6, 7);
+}
+
+// Each find of the room is taken once, however fast the taps come: the key, the memo on the
+// wall and the mirror's find are tapped twice a frame apart and again a second later under the
+// gain's zoom; their zooms reopened and the wall seen again (the items held, then the two memo
+// halves combined) show them no more, and a tap where they lay gains nothing.
+TEST_F(Room6Play, FindsTakenOnceHoweverFastTheTaps) {
+    enterStage(6);
+    closeHelp();
+    const auto count = [&](const char* item) {
+        return std::count(stg().listStrItem.begin(), stg().listStrItem.end(), std::string(item));
+    };
+    // Twice a frame apart, then again under the gain's zoom.
+    GameManager* gm = play->game();
+    const auto tapThrice = [&](const eng::ObjRef& find) {
+        const eng::Vec3 at = find->worldPosition();
+        play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3);
+        play->tapAt({at.x, at.y});
+        play->tapAt({at.x, at.y});
+        world().runFrames(60);
+        play->tapAt({at.x, at.y});
+    };
+    // Whatever the taps under the gain's zoom opened, the zoom closed and the talks tapped through.
+    const auto settle = [&] {
+        for (int i = 0; i < 6; ++i) {
+            play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3);
+            if (play->talking())
+                play->tapThroughTalk();
+            else if (stg().GC_ItemManager->goZmItem)
+                closeItemZoom();
+            else if (!play->runUntil([&] { return play->talking(); }, 0.5))
+                return;
+        }
+    };
+    const auto tapWhereItLay = [&](const eng::ObjRef& root, const std::string& path) {
+        ASSERT_TRUE(root);
+        const eng::Vec3 at = root->findChild(path)->worldPosition();
+        play->tapAt({at.x, at.y});
+        world().runFrames(30);
+        if (play->talking()) play->tapThroughTalk();
+    };
+    switchHalves();
+    // The key drawer's memo half and the mirror's find: each zoom reopened holds it no more.
+    for (const auto& [spot, item] : {std::pair{"2/kagi", "item3"}, std::pair{"2/kagami", "item6"}}) {
+        SCOPED_TRACE(item);
+        search(spot);
+        tapThrice(stg().goZmBg->findChild(item));
+        EXPECT_EQ(count(item), 1);
+        settle();
+        search(spot);
+        EXPECT_FALSE(shown(stg().goZmBg, item)) << "the reopened zoom still holds its find";
+        tapWhereItLay(stg().goZmBg, item);
+        EXPECT_EQ(count(item), 1);
+        closeFile();
+    }
+
+    useOn("item1", stg().goBg, "2/bg_ookawa2_memohidari");
+    tapThrice(stg().goBg->findChild("2/bg_ookawa2_memohidari"));
+    EXPECT_EQ(count("item2"), 1);
+    EXPECT_FALSE(shownInView("2/bg_ookawa2_memohidari")) << "the memo half stays on the wall";
+    settle();
+    useOn("item1", stg().goBg, "2/bg_ookawa2_memohidari");
+    world().runFrames(30);
+    EXPECT_EQ(count("item2"), 1) << "the sword on the bare wall";
+    if (play->talking()) play->tapThroughTalk();
+    closeFile();
+
+    // The two memo halves combined: neither comes back to the drawer or the wall.
+    combineMemoHalves();
+    switchHalves();
+    switchHalves();
+    EXPECT_FALSE(shownInView("2/bg_ookawa2_memohidari"));
+    search("2/kagi");
+    EXPECT_FALSE(shown(stg().goZmBg, "item3"));
+    tapWhereItLay(stg().goZmBg, "item3");
+    EXPECT_EQ(count("item3"), 0) << "the key's memo half, combined, came back from the drawer";
+    EXPECT_EQ(count("item4"), 1);
 }
 
 // The room's hotspots that answer with a talk of their own, each tapped as a player finds it.

@@ -14,6 +14,7 @@
 #include "chapters/chapter2/ArchiveRoom.h"
 #include "chapters/chapter2/SecondBuilding.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Sprite.h"
 #include "stage/ChildWidgets.h"
 #include "stage/GameManager.h"
@@ -362,6 +363,36 @@ TEST_F(ArchivePlay, SolvedAsAPlayerWould) {
 
 // The two books at the foot of the shelf fade out when searched; the move menu leads to room
 // 330 and back, where Nagi stands again; items shown to her.
+// The scrap is one scrap however fast the taps come: taken from behind the mirror, and from
+// the guide where it was laid, by two taps a frame apart and again a second later under the
+// gain's zoom, it is held once or lies on the guide, never both and never twice. (A tap that
+// reaches the guide under the gain's zoom, with the scrap still selected, lays it back.)
+TEST_F(ArchivePlay, ScrapIsOneScrapHoweverFastTheTaps) {
+    StagePlayer& p = enter(22);
+    const auto copies = [&] {
+        return std::count(stage().listStrItem.begin(), stage().listStrItem.end(), "item29") + (room().bShihenUse ? 1 : 0);
+    };
+    const auto tapThrice = [&](const eng::ObjRef& scrap) {
+        const eng::Vec3 at = scrap->worldPosition();
+        p.driver().runUntil([&] { return !p.driver().game()->goAllNotActive->activeSelf(); }, 3);
+        p.driver().tapAt({at.x, at.y});
+        EXPECT_EQ(copies(), 1) << "one tap";
+        p.driver().tapAt({at.x, at.y});
+        EXPECT_EQ(copies(), 1) << "two taps a frame apart";
+        world().runFrames(60);
+        p.driver().tapAt({at.x, at.y});
+        EXPECT_EQ(copies(), 1) << "again under the gain's zoom";
+    };
+    ASSERT_TRUE(p.play("talk:1 search spot:Zm_hondana pick:item28 zoom:kagamiCol zoomback spot:Zm_hondana"));
+    tapThrice(stage().goZmBg->findChild("kagamiCol/kagami/kami"));
+    EXPECT_TRUE(holds(stage(), "item29")) << "behind the mirror";
+    ASSERT_TRUE(p.play("zoomclose talk:19"));
+    layScrap();
+    ASSERT_TRUE(p.play("answer:Herb talk:6 spot:Zm_riyouannai"));
+    tapThrice(stage().goZmBg->findChild("shihen"));
+    EXPECT_NE(holds(stage(), "item29"), inZoom("shihen")) << "the scrap shown on the guide and held, or neither";
+}
+
 TEST_F(ArchivePlay, BooksMovesAndPresenting) {
     StagePlayer& p = enter(22);
     ASSERT_TRUE(p.play("talk:1 search spot:book1"));

@@ -173,6 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 // Closing the door's zoom keeps the handles where they were turned.
+// The ground's find is taken once, however fast the taps come: twice a frame apart as its gain
+// zoom opens and again a second later under that zoom.
+TEST_F(LabSearchPlay, GroundFindTakenOnceHoweverFastTheTaps) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation +
+                       " spot:tap_Ground zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround wait:1.1"));
+    const eng::Vec3 at = zoomPart("tap_ZmGround")->worldPosition();
+    p.driver().tapAt({at.x, at.y});
+    p.driver().tapAt({at.x, at.y});
+    world().runFrames(60);
+    p.driver().tapAt({at.x, at.y});
+    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
+    EXPECT_FALSE(zoomShows("tap_ZmGround")) << "the spot is disarmed with the gain";
+    ASSERT_TRUE(p.play("zoomclose talk:20"));
+    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
+}
+
 TEST_F(LabSearchPlay, ReopenedDoorShowsTheHandlesWhereTheyWereLeft) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation + " spot:tap_Door" + presses("Left", 7) + presses("Right", 2)));

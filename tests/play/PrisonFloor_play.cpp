@@ -1,6 +1,7 @@
 // The prison-floor escape room played by taps alone: every device in the order a player
 // meets them, wrong codes refused, and the elevator's pattern leading to the next room.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,37 @@ TEST_F(PrisonFloorPlay, OfficeCabinetDialOpensOnlyOnTheWholeCode) {
     EXPECT_EQ(prefs.getString("sGalleryCard")[8], '1');
     ASSERT_TRUE(p.play("wait:1 spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11"));
     EXPECT_TRUE(room().bItem36Get);
+}
+
+// Behind the office door, never unlocked, nothing takes a tap: neither the cabinet (its dial,
+// and so the lever) nor the shelf, the portrait, the chair or the desk; where the door lies
+// over them, the door answers that it is locked. Unlocked, they are there.
+TEST_F(PrisonFloorPlay, NothingBehindTheLockedDoorTakesATap) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 move:tika6_soukansitumusitu talk:1 search wait:1"));
+    const char* const behind[] = {"soukan_tana", "back_tana", "syouzouga", "soukan_isu", "soukan_tukue"};
+    for (const char* part : behind) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(viewShown(part));
+        const std::size_t rows = p.driver().talkRows().size();
+        ASSERT_TRUE(p.driver().tap(stage().goBg->findChild(part)));
+        world().runFrames(60);
+        EXPECT_FALSE(stage().goZmBg) << "a zoom opened behind the locked door";
+        const std::vector<std::string> all = p.driver().talkRows();
+        for (std::size_t i = rows; i < all.size(); ++i)
+            EXPECT_EQ(all[i].rfind("talk 47 ", 0), 0u) << "a talk of the office behind the locked door: " << all[i];
+        if (all.size() > rows) {
+            ASSERT_TRUE(p.play("talk:47 wait:1"));
+        }
+    }
+    ASSERT_TRUE(p.play("pick:item34 spot:tobira/soukansitumae_tobira talk:2 wait:1"));
+    for (const char* part : behind) EXPECT_TRUE(viewShown(part)) << part;
+    EXPECT_TRUE(viewShown("bg_soukan_memo"));
+    ASSERT_TRUE(p.play("spot:soukan_tana"));
+    EXPECT_TRUE(zoomShown("num/1")) << "the cabinet's dial";
+    // The view built again keeps the office open.
+    ASSERT_TRUE(p.play("zoomback fileclose move:tika7_rougoku wait:3 move:tika6_soukansitumusitu wait:3"));
+    for (const char* part : behind) EXPECT_TRUE(viewShown(part)) << part;
 }
 
 // The symbol plate in the left cell runs through twelve symbols and back to the first, and

@@ -2,6 +2,7 @@
 // solved before the time runs out leads to stage 33 and takes the countdown with it; the time
 // running out plays the gas talk over whatever is on screen and leads into ending stage 30,
 // and a step the player was in the middle of never opens its own talk over it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -160,6 +161,22 @@ TEST_F(TimedEscapePlay, GroundKeepsItsDugStateAndGivesItem58Once) {
     EXPECT_FALSE(zoomShown("tap_ZmGround")) << "once item58 is held the spot is gone";
 }
 
+// The ground's find is taken once, however fast the taps come: twice a frame apart as its gain
+// zoom opens and again a second later under that zoom.
+TEST_F(TimedEscapePlay, GroundFindTakenOnceHoweverFastTheTaps) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("talk:1 search spot:tap_Ground zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround wait:1.1"));
+    const eng::Vec3 at = zoomPart("tap_ZmGround")->worldPosition();
+    driver().tapAt({at.x, at.y});
+    driver().tapAt({at.x, at.y});
+    world().runFrames(60);
+    driver().tapAt({at.x, at.y});
+    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
+    EXPECT_FALSE(zoomShown("tap_ZmGround")) << "the spot is disarmed with the gain";
+    ASSERT_TRUE(p.play("zoomclose talk:4"));
+    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
+}
+
 // Mio's one topic and her answer to anything shown to her; the second card for the holder
 // of the first once the true ending has been seen.
 TEST_F(TimedEscapePlay, MioTopicPresentingAndTheSecondCard) {
@@ -206,6 +223,7 @@ TEST_F(TimedEscapePlay, TimeUpPlaysTheGasTalkOverWhateverIsOnScreenIntoEndingSta
         std::string during;
         std::string after;   // played once talk 9 shows
         int followUp;        // a talk that must never open; 0: none
+        bool hint = false;   // the hint pop-up opened from the header just before
     } cases[] = {
         {"nothing open", "", 1, "", "", 0},
         {"topic menu open", "", 2, "figure", "", 0},
@@ -214,6 +232,7 @@ TEST_F(TimedEscapePlay, TimeUpPlaysTheGasTalkOverWhateverIsOnScreenIntoEndingSta
         {"last handle pressed half a second before", handlesAlmost, 1, "wait:0.5 zoom:btnRight", "wait:1", 5},
         {"item58's zoom open", "search spot:tap_Ground zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround",
          2, "", "", 4},
+        {"hint pop-up open", "", 2, "", "", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,12 +240,17 @@ TEST_F(TimedEscapePlay, TimeUpPlaysTheGasTalkOverWhateverIsOnScreenIntoEndingSta
         ASSERT_TRUE(p.play("talk:1 " + c.before));
         ASSERT_TRUE(runToCount(c.atCount));
         ASSERT_TRUE(p.play(c.during));
+        if (c.hint) {
+            ASSERT_TRUE(driver().tap(driver().game()->goHintBtn));
+            ASSERT_TRUE(room().goHintPopUp);
+        }
         ASSERT_TRUE(runToCount(1));
         ASSERT_TRUE(driver().runUntil([&] { return rowsOf(9) > 0; }, 1.2)) << "talk 9 did not open at 0";
         EXPECT_EQ(room().iLimitTime, 0);
         EXPECT_FALSE(room().goCountDown) << "the label goes at 0";
         EXPECT_FALSE(room().goZmBg);
         EXPECT_FALSE(room().goTalkMenu);
+        EXPECT_FALSE(room().goHintPopUp) << "the pop-up would lie over talk 9 and take its taps";
         ASSERT_TRUE(p.play(c.after));
         if (c.followUp == 5) {
             EXPECT_TRUE(room().handles.bAllHandleCorrect) << "the last press still opened the lock";

@@ -13,6 +13,8 @@
 #include "core/AudioManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenRotation.h"
+#include "engine/ui/Widget.h"
 #include "stage/GameManager.h"
 #include "tests/play/PrisonFloorStore.h"
 
@@ -77,7 +79,15 @@ TEST_F(TortureRoomPlay, WholeRoomSolvedByTapsToTheLaboratory) {
     ASSERT_TRUE(p.play(std::string("spot:Zm_sankakumokuba_daiyaru_Col") + kSoundCode + " " + kHorse));
     EXPECT_TRUE(viewShown("bg_goumon_open"));
     EXPECT_TRUE(held("item47"));
-    ASSERT_TRUE(p.play(kAxe));
+    // The axe's screws turn out and fade, and stay out of the reopened zoom.
+    const auto screw = [&](int n) { return room().goZmBg->findChild("ono/negi" + std::to_string(n)); };
+    ASSERT_TRUE(p.play("spot:Zm_ono_Col pick:item47 zoom:ono/negi1"));
+    EXPECT_TRUE(screw(1)->getComponent<eng::TweenRotation>()->enabled()) << "screw 1 does not turn";
+    ASSERT_TRUE(p.play("wait:1.5 zoom:ono/negi2 wait:1.5"));
+    for (int n : {1, 2}) EXPECT_FLOAT_EQ(screw(n)->getComponent<eng::Widget>()->alpha(), 0.0f) << "screw " << n;
+    ASSERT_TRUE(p.play("zoomback spot:Zm_ono_Col"));
+    for (int n : {1, 2}) EXPECT_FALSE(screw(n)->activeSelf()) << "screw " << n << " back in the reopened zoom";
+    ASSERT_TRUE(p.play("zoom:ono talk:22 zoomclose talk:23 wait:1 zoomback"));
     EXPECT_TRUE(held("item48") && held("item47")) << "the rod that turned the screws is kept";
     EXPECT_FALSE(viewShown("Zm_ono_Col/bg_goumon_ono"));
     // The axe splits the doll, whichever of the two is zoomed.

@@ -45,7 +45,18 @@ GameTest::GameTest()
     p.dataFolder = dataDir;
 }
 
+// A scene object the game looked for by path and did not find (the lookups log it as
+// `no "path" below parent`): on the bundled pack that is a template short of what the code
+// addresses, and a test that met it fails, whatever else it checked.
+void GameTest::checkAddressedChildren() {
+    if (!world_ || !onPack_) return;
+    for (const std::string& line : world_->log.engine())
+        if (line.find("no \"") != std::string::npos && line.find("\" below ") != std::string::npos)
+            ADD_FAILURE() << "the pack lacks what the game addresses: " << line;
+}
+
 GameTest::~GameTest() {
+    checkAddressedChildren();
     world_.reset();
     resetPersistentInstancesForTests();
     Log::setEcho(false);  // the application object switches the engine log on
@@ -58,12 +69,14 @@ TestWorld& GameTest::makeWorld(const std::string& root) {
     if (world_) ADD_FAILURE() << "makeWorld called twice in one test";
     world_.reset();
     world_ = std::make_unique<TestWorld>(root);
+    onPack_ = root == resourceDir();
     world_->addFrameHook([this](double dt) { audio.advance(dt); });
     world_->setPauseHook([this](bool paused) { audio.setPaused(paused); });  // as the program does
     return *world_;
 }
 
 void GameTest::endWorld() {
+    checkAddressedChildren();
     if (world_) world_->quit();
     world_.reset();
     resetPersistentInstancesForTests();

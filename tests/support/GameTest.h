@@ -19,6 +19,8 @@
 //    stands still at 2024-01-01 00:00:00 UTC (`clock`), a UTC zone (`zone`), the bundled
 //    settings (`settings`), an analytics log and data folder in a fresh temporary folder,
 //  - forgets the persistent single instances (AppManager::instance() and the others are null).
+// A test on the bundled pack fails when the game looked for a scene object by path that the
+// pack does not have (a lookup's `no "path" below parent` log line).
 // After each test it destroys the world, forgets the instances again and puts back the
 // platform that was installed before. Members may be changed freely inside a test.
 #include <filesystem>
@@ -71,8 +73,10 @@ protected:
     AnalyticsLog analytics;
 
 private:
+    void checkAddressedChildren();
     Platform saved_;
     std::unique_ptr<TestWorld> world_;
+    bool onPack_ = false;  // the world runs on the bundled pack
 };
 
 }  // namespace eng::test
