@@ -3,6 +3,7 @@
 // way round; a turned knob's picture carries a pointer mark and stands at the angle the lock
 // checks. Each device is opened as a player opens it.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ struct Device {
     std::vector<std::string> pictures;  // the child showing wheel k's value ("" : the tapped one)
     int positions;                      // values round a wheel
     std::function<int(const StgBase&, int)> value;  // what the lock reads of wheel k
+    bool turned = false;  // a knob: its picture is turned to the angle it reads, and points
 };
 
 int counter(const StgBase& s, int k) {
@@ -33,10 +35,18 @@ int counter(const StgBase& s, int k) {
     return c[std::size_t(k)];
 }
 
+int knobAngle(const StgBase& s, int k) {
+    const std::array<float, 3> a = {s.fDaiyaruRotateOne, s.fDaiyaruRotateTwo, s.fDaiyaruRotateThree};
+    return int(a[std::size_t(k)]);
+}
+
 const Device kDevices[] = {
+    {"RadioKnobs", 2, 1, "wait:3 search spot:radio", {"Zm_radioImg/btn1", "Zm_radioImg/btn2", "Zm_radioImg/btn3"}, {}, 8,
+     knobAngle, true},
     {"PaintingDial", 1, 6, "idle search spot:1/kaiga", {"Daiyaru/1", "Daiyaru/2", "Daiyaru/3", "Daiyaru/4"}, {}, 10,
      counter},
     {"MortuaryDoorLock", 5, 5, "wait:3 talk:1 search spot:Zm_tobira_Col", {"1", "2", "3"}, {}, 10, counter},
+    {"CaretakerDial", 2, 1, "wait:3 search spot:3ketaLock", {"num/1", "num/2", "num/3"}, {}, 10, counter},
 };
 
 class PackDevices : public eng::test::GameTest, public ::testing::WithParamInterface<Device> {
@@ -59,14 +69,18 @@ protected:
         EXPECT_TRUE(player->enter(d.chapter, d.stage));
         return *player;
     }
-    // What the wheel's picture says to the player.
-    std::string shown(const std::string& path) {
+    // What the wheel's picture says to the player: its caption, or for a knob the angle its
+    // pointer mark stands at.
+    std::string shown(const std::string& path, bool turned) {
         StgBase* s = player->driver().stage();
         eng::ObjRef o = s && s->goZmBg ? s->goZmBg->findChild(path) : eng::ObjRef{};
         auto* sprite = o ? o->getComponent<eng::Sprite>() : nullptr;
         if (!sprite) return "(no picture at " + path + ")";
         auto caption = world().resources().captions().find(sprite->picturePath());
-        return caption ? caption->text : "(no caption for " + sprite->picturePath() + ")";
+        if (!caption) return "(no caption for " + sprite->picturePath() + ")";
+        if (!turned) return caption->text;
+        if (!caption->pointer) return "(no pointer mark on " + sprite->picturePath() + ")";
+        return std::to_string(int(std::lround(o->worldRotationZ())));
     }
     std::unique_ptr<StagePlayer> player;
 };
@@ -78,14 +92,14 @@ TEST_P(PackDevices, EveryTurnShowsTheNumberTheLockReads) {
     int turns = 0;
     for (std::size_t k = 0; k < d.wheels.size(); ++k) {
         const std::string picture = k < d.pictures.size() && !d.pictures[k].empty() ? d.pictures[k] : d.wheels[k];
-        EXPECT_EQ(shown(picture), std::to_string(d.value(*p.driver().stage(), int(k)))) << "wheel " << k + 1 << " at start";
+        EXPECT_EQ(shown(picture, d.turned), std::to_string(d.value(*p.driver().stage(), int(k)))) << "wheel " << k + 1 << " at start";
         // All the way round, back to where it began (no code of these locks is all zeros).
         for (int turn = 1; turn <= d.positions; ++turn) {
             ASSERT_TRUE(p.play("zoom:" + d.wheels[k])) << "wheel " << k + 1 << " turn " << turn;
             const StgBase* s = p.driver().stage();
             ASSERT_TRUE(s->goZmBg) << "the zoom closed at wheel " << k + 1 << " turn " << turn;
             ++turns;
-            EXPECT_EQ(shown(picture), std::to_string(d.value(*s, int(k)))) << "wheel " << k + 1 << " turn " << turn;
+            EXPECT_EQ(shown(picture, d.turned), std::to_string(d.value(*s, int(k)))) << "wheel " << k + 1 << " turn " << turn;
         }
     }
     EXPECT_EQ(turns, d.positions * int(d.wheels.size()));
