@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/chapter5/CellStage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
@@ -27,6 +28,7 @@ struct Device {
     int positions;                      // values round a wheel
     std::function<int(const StgBase&, int)> value;  // what the lock reads of wheel k
     bool turned = false;  // a knob: its picture is turned to the angle it reads, and points
+    std::string says = "";  // what the caption says before the number ("Symbol ")
 };
 
 int counter(const StgBase& s, int k) {
@@ -40,7 +42,16 @@ int knobAngle(const StgBase& s, int k) {
     return int(a[std::size_t(k)]);
 }
 
+int boxSymbol(const StgBase& s, int k) {
+    const auto& cell = dynamic_cast<const Stg5_21&>(s);
+    return std::array<int, 3>{cell.iLeftNo, cell.iCenterNo, cell.iRightNo}[std::size_t(k)];
+}
+
 const Device kDevices[] = {
+    {"CellBoxSymbols", 5, 21,
+     "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 talk:3 "
+     "spot:right/bgRightRow/bg_gorrelnai_box",
+     {"Btn/Left", "Btn/Center", "Btn/Right"}, {}, 12, boxSymbol, false, "Symbol "},
     {"RadioKnobs", 2, 1, "wait:3 search spot:radio", {"Zm_radioImg/btn1", "Zm_radioImg/btn2", "Zm_radioImg/btn3"}, {}, 8,
      knobAngle, true},
     {"PaintingDial", 1, 6, "idle search spot:1/kaiga", {"Daiyaru/1", "Daiyaru/2", "Daiyaru/3", "Daiyaru/4"}, {}, 10,
@@ -92,14 +103,14 @@ TEST_P(PackDevices, EveryTurnShowsTheNumberTheLockReads) {
     int turns = 0;
     for (std::size_t k = 0; k < d.wheels.size(); ++k) {
         const std::string picture = k < d.pictures.size() && !d.pictures[k].empty() ? d.pictures[k] : d.wheels[k];
-        EXPECT_EQ(shown(picture, d.turned), std::to_string(d.value(*p.driver().stage(), int(k)))) << "wheel " << k + 1 << " at start";
+        EXPECT_EQ(shown(picture, d.turned), d.says + std::to_string(d.value(*p.driver().stage(), int(k)))) << "wheel " << k + 1 << " at start";
         // All the way round, back to where it began (no code of these locks is all zeros).
         for (int turn = 1; turn <= d.positions; ++turn) {
             ASSERT_TRUE(p.play("zoom:" + d.wheels[k])) << "wheel " << k + 1 << " turn " << turn;
             const StgBase* s = p.driver().stage();
             ASSERT_TRUE(s->goZmBg) << "the zoom closed at wheel " << k + 1 << " turn " << turn;
             ++turns;
-            EXPECT_EQ(shown(picture, d.turned), std::to_string(d.value(*s, int(k)))) << "wheel " << k + 1 << " turn " << turn;
+            EXPECT_EQ(shown(picture, d.turned), d.says + std::to_string(d.value(*s, int(k)))) << "wheel " << k + 1 << " turn " << turn;
         }
     }
     EXPECT_EQ(turns, d.positions * int(d.wheels.size()));
