@@ -121,8 +121,11 @@ const eng::GameObject* topColliderAt(const eng::World& world, eng::Vec2 p, bool 
     return best ? best->collider->gameObject().get() : nullptr;
 }
 
-// Colliders the stage answers with nothing at all: no picture is owed there.
-const std::set<std::string> kSilentSpots = {"1_6 1/bg_ookawa1_kaiga"};
+// Colliders the stage answers with nothing at all; the painting under the dust that the cloth
+// must wipe first; the covered bedding under the turned-back bedding, which answers the same
+// tap: no picture is owed there, or it is hidden on purpose.
+const std::set<std::string> kSilentSpots = {"1_6 1/bg_ookawa1_kaiga", "1_6 zoom of 1/kaiga Mask/Zm_kaigaObj",
+                                            "2_3 1/naoya_futon_mekuru"};
 
 // Known: spots that are only a collider laid over the room's own picture, so no box of theirs
 // shows where to tap. Giving each a picture changes what lies above it in rooms whose code
@@ -133,7 +136,7 @@ const std::set<std::string> kLaidOverTheRoom = {
     "4_24 rouka/ereveterDoor", "4_24 rouka/gorrel_left", "4_24 rouka/gorrel_right", "4_32 tap_AirDuct",
     "4_32 tap_Door", "4_32 tap_Ground", "5_21 right/bgRightRow/Zm_wall/Zm_wall_Col",
     "5_21 right/bgRightRow/bg_bed_Col", "5_21 right/bgRightRow/bg_denkyu_Col",
-    "5_21 right/bgRightRow/gorrelnai_tukue", "5_4 2/jikkenkigu_Col", "5_4 2/tobira_Col",
+    "5_21 right/bgRightRow/gorrelnai_tukue", "4_32 zoom of tap_Ground tap_ZmGround", "5_4 2/jikkenkigu_Col", "5_4 2/tobira_Col",
     "5_4 2/yakuhindana_Col", "5_5 Zm_tobira_Col", "5_5 logo", "5_5 sitaibukuro_Col",
     "5_5 sitaibukuro_center_Col", "5_5 tana_Col", "5_6 Center/centerCol", "5_6 Left", "5_6 Right",
 };
@@ -201,26 +204,55 @@ protected:
         return free();
     }
 
-    void checkView(const std::string& stage, Findings& out) {
-        const eng::ObjRef bg = stg().goBg;
-        if (!bg) return;
-        std::vector<eng::GameObject*> spots;
+    // The shown, enabled colliders below `root` that `answers` picks.
+    static std::vector<eng::GameObject*> collidersIn(eng::GameObject& root, bool (*answers)(const eng::GameObject&)) {
+        std::vector<eng::GameObject*> out;
         std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
             if (!o.activeInHierarchy()) return;
             auto* c = o.getComponent<eng::BoxCollider>();
-            if (c && c->isActiveAndEnabled() && isSpot(o)) spots.push_back(&o);
+            if (c && c->isActiveAndEnabled() && answers(o)) out.push_back(&o);
             for (const eng::ObjRef& ch : o.children())
                 if (ch) walk(*ch);
         };
-        walk(*bg);
-        for (eng::GameObject* spot : spots) checkSpot(stage, *spot, out);
+        walk(root);
+        return out;
     }
 
-    void checkSpot(const std::string& stage, eng::GameObject& spot, Findings& out) {
+    void checkView(const std::string& stage, Findings& out) {
+        if (const eng::ObjRef bg = stg().goBg)
+            for (eng::GameObject* spot : collidersIn(*bg, isSpot)) checkSpot(stage, *spot, *bg, out);
+    }
+
+    // Each spot of the view tapped in turn; a zoom it opens is checked as a view is (its
+    // buttons and wheels), then closed by its close button.
+    void checkZooms(const std::string& stage, Findings& out) {
+        std::vector<std::string> paths;
+        const std::string root = pathOf(stg().goBg.get());
+        for (eng::GameObject* spot : collidersIn(*stg().goBg, isSpot)) paths.push_back(pathOf(spot).substr(root.size() + 1));
+        for (const std::string& path : paths) {
+            if (!searchOpened() || !stg().goBg) return;
+            eng::ObjRef spot = stg().goBg->findChild(path);
+            if (stg().goZmBg || !spot || !spot->activeInHierarchy() || !tapIn(stg().goBg, path)) continue;
+            world().runFrames(30);
+            if (!inGame()) return;
+            if (eng::ObjRef zoom = stg().goZmBg; zoom && !stg().goCardItem) {
+                // The zoom's own backdrop takes the taps around its parts; its parts are checked.
+                for (eng::GameObject* part : collidersIn(*zoom, [](const eng::GameObject& o) { return o.getComponent<BtnMng>() != nullptr; }))
+                    if (part != zoom.get()) checkSpot(stage + " zoom of " + path, *part, *zoom, out);
+                eng::ObjRef cancel = play->game()->goZmBgCancel;
+                if (cancel && cancel->activeInHierarchy()) play->tap(cancel);
+                world().runFrames(30);
+            }
+            if (!settle()) return;
+        }
+    }
+
+    void checkSpot(const std::string& stage, eng::GameObject& spot, eng::GameObject& view, Findings& out) {
         const auto* c = spot.getComponent<eng::BoxCollider>();
         const eng::ViewRect box = eng::colliderBox(*c);
         const eng::Vec2 p{box.x, box.y};
-        const std::string name = stage + " " + pathOf(&spot).substr(pathOf(stg().goBg.get()).size() + 1);
+        const std::string full = pathOf(&spot), from = pathOf(&view);
+        const std::string name = stage + " " + (full.size() > from.size() ? full.substr(from.size() + 1) : spot.name());
         if (kSilentSpots.contains(name)) return;
         auto fault = [&](std::set<std::string>& into, const std::string& what) { into.insert(name + ": " + what); };
         if (std::abs(p.x) > kHalfW || std::abs(p.y) > kHalfH) return fault(out.faults, "tap point off the screen");
@@ -232,7 +264,7 @@ protected:
         if (const eng::GameObject* top = topPictureAt(world(), p, false); top && isSearchPanel(top))
             fault(out.panel, "drawn under " + pathOf(top));
         const eng::GameObject* top = topPictureAt(world(), p, true);
-        eng::Sprite* picture = pictureOf(spot, stg().goBg.get());
+        eng::Sprite* picture = pictureOf(spot, &view);
         if (kLaidOverTheRoom.contains(name)) {
             if (!picture || !top || !(within(top, &spot) || within(top, &picture->object())) ||
                 world().resources().captions().find(picture->picturePath()).value_or(eng::PictureCaption{}).text.empty())
@@ -260,7 +292,8 @@ protected:
             const bool turns = turn && turn->activeInHierarchy();
             if (!searchOpened()) return;  // the stage does not let the player search now
             checkView(stage, out);
-            if (!turns) return;
+            checkZooms(stage, out);
+            if (!turns || !searchOpened()) return;
             if (!free()) return;
             const bool closed = play->tap(world().at("GameUI/FileMenu/reset")) &&
                                 play->runUntil([&] { return !inGame() || !stg().bSearchMenuOpen; }, 3);
