@@ -26,7 +26,20 @@ const std::vector<std::string>& endings(ResourceKind kind) {
 
 Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
-void Resources::setRoot(fs::path root) { root_ = std::move(root); }
+void Resources::setRoot(fs::path root) {
+    root_ = std::move(root);
+    captions_.reset();
+}
+
+const PictureCaptions& Resources::captions() const {
+    if (!captions_) {
+        auto text = readText("Captions");
+        captions_ = text ? PictureCaptions::parse(*text, "Captions.csv") : PictureCaptions{};
+        if (!captions_->error().empty())
+            Log::write("placeholder captions refused: " + captions_->error() + "; placeholders show their names");
+    }
+    return *captions_;
+}
 
 bool Resources::isConfined(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||

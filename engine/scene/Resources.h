@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/PictureCaptions.h"
+
 namespace eng {
 
 enum class ResourceKind { Text, Json, Picture, Audio };
@@ -34,6 +36,10 @@ public:
     // unreadable) also one log line naming it, and the reason in `refusal` when given.
     std::optional<std::string> readBytes(std::string_view path, ResourceKind kind, std::string* refusal = nullptr) const;
 
+    // The pack's placeholder captions (the "Captions" text table), read on first use. A pack
+    // without the table has none; a broken table has none either and says why in one log line.
+    const PictureCaptions& captions() const;
+
     // Caches that hold pictures or clips register here; unloadUnused() asks each to drop
     // what nothing holds. It must stay cheap: the game calls it after every talk.
     int addUnloadHook(std::function<void()> hook);
@@ -42,6 +48,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    mutable std::optional<PictureCaptions> captions_;
     std::vector<std::pair<int, std::function<void()>>> unloadHooks_;
     int nextHook_ = 1;
 };

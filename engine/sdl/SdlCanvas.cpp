@@ -197,7 +197,7 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const PictureDraw& p, float fi
 }
 
 void SdlCanvas::drawPlaceholder(const PictureDraw& p, float fill) {
-    Color box = Placeholder::boxColor(p.name);
+    Color box = p.caption && p.caption->color ? *p.caption->color : Placeholder::boxColor(p.name);
     Color tint{box.r * p.tint.r, box.g * p.tint.g, box.b * p.tint.b, p.tint.a};
     if (p.rotation == 0 && !p.flipX && !p.flipY) {
         // A plain box is a fill; a stretched one-pixel texture would go through the scaling
@@ -209,16 +209,33 @@ void SdlCanvas::drawPlaceholder(const PictureDraw& p, float fill) {
     } else {
         drawTexture(whiteTexture(), p, fill, tint);
     }
+    if (p.caption && p.caption->pointer) drawPointer(p);
     ViewRect shown{p.rect.x - p.rect.w * (1 - fill) / 2, p.rect.y, p.rect.w * fill, p.rect.h};
-    float size = placeholderNameSize(shown);
-    if (!p.showName || p.name.empty() || size <= 0) return;
+    if (!p.showName) return;
+    Color ink = Placeholder::textColor(box);
     DeviceRect outer = clip_;
     applyClip(intersection(outer, mapping_.toDeviceRect(shown)));
-    Color ink = Placeholder::textColor(box);
-    constexpr float kPad = 2;
-    ViewRect corner{shown.x, shown.y, shown.w - 2 * kPad, shown.h - 2 * kPad};
-    drawText(p.name, corner, {size, {ink.r, ink.g, ink.b, p.tint.a}, {0, 0, 0, 0}, HAlign::Left, VAlign::Bottom, false});
+    if (p.caption) {
+        CaptionFit fit = placeholderCaptionFit(shown, p.caption->text, *this);
+        if (fit.size > 0)
+            drawText(p.caption->text, fit.box, {fit.size, {ink.r, ink.g, ink.b, p.tint.a}, {0, 0, 0, 0}});
+    } else if (float size = placeholderNameSize(shown); size > 0 && !p.name.empty()) {
+        constexpr float kPad = 2;
+        ViewRect corner{shown.x, shown.y, shown.w - 2 * kPad, shown.h - 2 * kPad};
+        drawText(p.name, corner, {size, {ink.r, ink.g, ink.b, p.tint.a}, {0, 0, 0, 0}, HAlign::Left, VAlign::Bottom, false});
+    }
     applyClip(outer);
+}
+
+// A dark notch on the middle of the picture's top edge, turned with it: where a knob or a
+// handle points.
+void SdlCanvas::drawPointer(const PictureDraw& p) {
+    const float side = std::clamp(std::min(p.rect.w, p.rect.h) * 0.3f, 6.0f, 20.0f);
+    const float reach = p.rect.h / 2 - side / 2;
+    const float rad = p.rotation * 3.14159265358979f / 180.0f;
+    PictureDraw notch = p;
+    notch.rect = {p.rect.x - reach * std::sin(rad), p.rect.y + reach * std::cos(rad), side, side};
+    drawTexture(whiteTexture(), notch, 1, {0.08f, 0.08f, 0.08f, p.tint.a});
 }
 
 PictureLook SdlCanvas::pictureLook(const std::string& path) {

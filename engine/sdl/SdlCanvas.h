@@ -55,6 +55,7 @@ private:
     void applyClip(const DeviceRect& clip);
     void drawTexture(SDL_Texture* texture, const PictureDraw& p, float fill, const Color& tint);
     void drawPlaceholder(const PictureDraw& p, float fill);
+    void drawPointer(const PictureDraw& p);
     void fillDevice(const SDL_FRect& d, const Color& color);
     bool fillOnOwnSurface(const SDL_FRect& d, const Color& color);
     int devicePixels(float virtualPixels) const;

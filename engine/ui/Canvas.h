@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Math.h"
+#include "engine/scene/PictureCaptions.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/ViewMapping.h"
 
@@ -15,7 +16,8 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 // One picture draw. A missing or unreadable file draws a placeholder: a box in a colour
-// derived from `name`, with `name` written small in its bottom-left corner.
+// derived from `name` (or the caption's colour), with the caption written large in its middle,
+// or, for a picture the pack gives no caption, `name` written small in its bottom-left corner.
 struct PictureDraw {
     std::string path;         // resolved file, or empty when the resource has no picture
     std::string name;         // logical name, shown on the placeholder
@@ -26,6 +28,7 @@ struct PictureDraw {
     bool flipY = false;
     float rotation = 0;       // degrees, counter-clockwise, about the rect's centre
     bool showName = true;     // placeholders: false where a label drawn over the box would meet the name
+    std::optional<PictureCaption> caption = std::nullopt;  // placeholders: what the pack says the picture is
 };
 
 // How a picture covers its box when drawn whole, unturned and at full alpha.
@@ -46,6 +49,17 @@ inline ViewRect placeholderNameBox(const ViewRect& shown, Vec2 textSize, float p
     float w = std::min(textSize.x, shown.w - 2 * pad), h = std::min(textSize.y, shown.h);
     return {shown.x - shown.w / 2 + pad + w / 2, shown.y - shown.h / 2 + pad + h / 2, w, h};
 }
+
+// A placeholder's caption: the largest font size from 30 down to 12 at which the text, wrapped
+// at its blanks to the shown box less a margin, fits it with no word broken; 0 where the box
+// is too small for 12. Where nothing fits, size 12 over the whole box and `fits` false: the
+// caption is drawn cut rather than not at all. The text box is centred in the shown box.
+struct CaptionFit {
+    float size = 0;
+    ViewRect box;
+    bool fits = false;
+};
+CaptionFit placeholderCaptionFit(const ViewRect& shown, std::string_view text, TextMeasure& measure);
 
 struct TextStyle {
     float size = 24;                // font size in virtual pixels

@@ -30,10 +30,16 @@ const std::string& Sprite::resolvedFile() {
     if (!resolved_ || path != resolvedFor_) {
         auto file = world().resources().resolve(path, ResourceKind::Picture);
         resolvedFile_ = file ? file->string() : std::string();
+        caption_ = world().resources().captions().find(path);
         resolvedFor_ = std::move(path);
         resolved_ = true;
     }
     return resolvedFile_;
+}
+
+const std::optional<PictureCaption>& Sprite::caption() {
+    resolvedFile();
+    return caption_;
 }
 
 void Sprite::draw(Canvas& canvas, const WidgetPlace& place) {
@@ -48,6 +54,7 @@ void Sprite::draw(Canvas& canvas, const WidgetPlace& place) {
     p.flipY = flipY;
     p.rotation = place.rotation;
     p.showName = place.nameShown;
+    p.caption = caption();
     canvas.drawPicture(p);
 }
 
@@ -76,6 +83,10 @@ bool Sprite::nameBox(Canvas& canvas, const WidgetPlace& place, ViewRect& out) {
     const float fill = fillAmount();
     const ViewRect& r = place.rect;
     ViewRect shown{r.x - r.w * (1 - fill) / 2, r.y, r.w * fill, r.h};
+    if (const auto& c = caption()) {
+        out = placeholderCaptionFit(shown, c->text, canvas).box;
+        return !c->text.empty() && out.w > 0 && out.h > 0;
+    }
     const float size = placeholderNameSize(shown);
     if (size <= 0) return false;
     out = placeholderNameBox(shown, canvas.measureText(spriteName, size));

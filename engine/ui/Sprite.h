@@ -28,10 +28,13 @@ public:
 
 private:
     const std::string& resolvedFile();
+    // What the placeholder says, looked up with the file.
+    const std::optional<PictureCaption>& caption();
 
     float fill_ = 1;
     std::string resolvedFor_;   // the picture path the cached file belongs to
     std::string resolvedFile_;  // "" when the resource has no picture
+    std::optional<PictureCaption> caption_;
     bool resolved_ = false;
 };
 

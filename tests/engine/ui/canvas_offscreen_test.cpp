@@ -1,4 +1,5 @@
 // The SDL canvas drawing offscreen with the software renderer, read back pixel by pixel.
+#include <tuple>
 #include <SDL_image.h>
 
 #include <fstream>
@@ -190,6 +191,37 @@ TEST(CanvasOffscreen, MissingPictureDrawsItsNamedPlaceholder) {
     EXPECT_EQ(test::countDiffering(*canvas, {0, 0, 196, 96}, Placeholder::boxColor("Bg/Bg03"), 1), 0);
     EXPECT_EQ(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg03"));
     EXPECT_NE(Placeholder::boxColor("Bg/Bg03"), Placeholder::boxColor("Bg/Bg04"));
+}
+
+// A captioned placeholder writes its caption large in the middle, in the table's colour, and
+// not its internal name; an empty caption leaves the box plain; a pointer mark turns with the
+// picture, so a knob turned a quarter to the left shows its notch on the left edge.
+TEST(CanvasOffscreen, ACaptionedPlaceholderSaysWhatItIs) {
+    CANVAS_OR_SKIP(canvas);
+    const Color cream = Color::from8(232, 224, 200);
+    PictureDraw wheel{"", "dial7", {0, 0, 100, 140}, {1, 1, 1, 1}};
+    wheel.caption = PictureCaption{"7", cream, false};
+    canvas->clear(kBlue);
+    canvas->drawPicture(wheel);
+    EXPECT_TRUE(near(canvas->readPixel(-45, 65), cream));
+    EXPECT_GT(test::countDiffering(*canvas, {0, 0, 30, 40}, cream, 1), 20);     // a large digit
+    EXPECT_EQ(test::countDiffering(*canvas, {-30, -60, 36, 16}, cream, 1), 0);  // no name in the corner
+
+    wheel.caption = PictureCaption{"", std::nullopt, false};
+    canvas->clear(kBlue);
+    canvas->drawPicture(wheel);
+    EXPECT_EQ(test::countDiffering(*canvas, {0, 0, 96, 136}, Placeholder::boxColor("dial7"), 1), 0);
+
+    PictureDraw knob{"", "knob", {0, 0, 100, 100}, {1, 1, 1, 1}};
+    knob.caption = PictureCaption{"", cream, true};
+    const Color notch = Color::from8(20, 20, 20);
+    for (auto [turn, at, away] : {std::tuple{0.0f, Vec2{0, 42}, Vec2{-42, 0}}, std::tuple{90.0f, Vec2{-42, 0}, Vec2{0, 42}}}) {
+        knob.rotation = turn;
+        canvas->clear(kBlue);
+        canvas->drawPicture(knob);
+        EXPECT_TRUE(near(canvas->readPixel(at.x, at.y), notch, 4)) << "turned " << turn;
+        EXPECT_TRUE(near(canvas->readPixel(away.x, away.y), cream, 4)) << "turned " << turn;
+    }
 }
 
 // A clip that cuts a placeholder (a scroll view over a long box) shows the part inside it;
