@@ -157,10 +157,9 @@ int GameRun::run(PlatformSetup& services) {
     return finish(services);
 }
 
-// Tells what is missing: on standard error, and in a dialog when there is a window, so a
-// player is not left on a blank or loading screen.
+// Tells what is missing in a dialog when there is a window, so a player is not left on a
+// blank or loading screen. Standard error has it already: the world logged it when it failed.
 int GameRun::cannotStart(PlatformSetup& services) {
-    std::cerr << "casefile: cannot go on: " << world_.failure() << "\n";
     if (window_) services.showFailure("The game cannot go on: " + world_.failure() + ".");
     return 1;
 }

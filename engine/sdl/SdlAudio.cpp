@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/scene/Log.h"
 #include "engine/sdl/SdlAudioSource.h"
@@ -34,15 +40,56 @@ std::shared_ptr<Mix_Chunk> SdlMixerState::load(const std::filesystem::path& file
     return chunk;
 }
 
-SdlAudio::SdlAudio() : state_(std::make_shared<SdlMixerState>()) {
+namespace {
+
+// The audio subsystem and the mixer, or neither; the reason is left in `why`.
+bool openMixer(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::write(std::string("audio: no audio device: ") + SDL_GetError());
-        return;
+        why = std::string("no audio device: ") + SDL_GetError();
+        return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::write(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+        why = std::string("cannot open the mixer: ") + Mix_GetError();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// Looking for a sound device that is not there makes the system's sound library write a page
+// of its own lines on standard error; the game says it in one line instead.
+bool openMixerQuietly(std::string& why) {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    const bool open = openMixer(why);
+    std::fflush(stderr);
+    if (saved >= 0) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (nowhere >= 0) ::close(nowhere);
+    return open;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() : state_(std::make_shared<SdlMixerState>()) {
+    std::string why;
+    bool open = openMixerQuietly(why);
+    // Without a device the mixer still runs on SDL's dummy output, so clips keep their length
+    // and end as they would; unless the player chose a driver of their own.
+    if (!open && !std::getenv("SDL_AUDIODRIVER")) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        std::string dummy;
+        open = openMixer(dummy);
+        if (open) Log::write("audio: " + why + "; playing silently");
+    }
+    if (!open) {
+        Log::write("audio: " + why);
         return;
     }
     state_->open = true;

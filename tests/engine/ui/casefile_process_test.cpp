@@ -178,5 +178,30 @@ TEST_F(Casefile, ScreenshotsWriteIntoWhatThePathNames) {
     if (!device) GTEST_SKIP() << "no device node can be made here; the pipe and the link were checked";
 }
 
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A pack that cannot start the game is reported once, however many layers noticed it.
+TEST_F(Casefile, AMissingPackIsReportedOnce) {
+    ProcessResult r = run("--headless --seconds 1 --resources '" + dir.file("nothing") + "' --data-dir '" +
+                          dir.file("data") + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(count(r.err, "PreTitle could not be loaded"), 1u) << r.err;
+}
+
+// The window on a machine without a sound device (SDL's offscreen video here, so no display is
+// needed): the sound library's own search for a device stays off the terminal, the game says
+// in one line that it plays silently, and it plays.
+TEST_F(Casefile, NoSoundDeviceIsOneQuietLine) {
+    ProcessResult r = run("--seconds 1 --resources '" + resourceDir() + "' --data-dir '" + dir.file("data") + "'",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    EXPECT_LE(count(r.err, "playing silently"), 1u) << r.err;
+}
+
 }  // namespace
 }  // namespace eng::test
