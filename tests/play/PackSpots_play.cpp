@@ -29,7 +29,7 @@ constexpr float kHalfW = 270, kHalfH = 479.5f;
 // Known: in search mode the search panel's picture (GameUI/FileMenu) still covers the view and
 // its close button sits over spots. Those cases are listed apart while this holds; the change
 // that keeps the view clear in search mode sets it to false, and they count as faults again.
-constexpr bool kSearchPanelCoversView = true;
+constexpr bool kSearchPanelCoversView = false;
 
 // What a tap on a view object does when the stage answers it.
 bool isSpot(const eng::GameObject& o) {
