@@ -70,7 +70,7 @@ void Stg2_22::describe(eng::ClassBuilder<Stg2_22>& b) {
     b.routine("scDaiyaruLockOpen", &Stg2_22::scDaiyaruLockOpen);
     b.routine("sc_tapAlpaDestroy", &Stg2_22::sc_tapAlpaDestroy);
 }
-CH23_DEFINE_PLAN(Stg2_22, kArchivePlans)
+STAGE_ROW(Stg2_22, plan, kArchivePlans)
 
 // ---- Start and views -----------------------------------------------------------------------
 

@@ -77,7 +77,7 @@ void Stg2_1::describe(eng::ClassBuilder<Stg2_1>& b) {
     b.routine("scDaiyaru2LockOpen", &Stg2_1::scDaiyaru2LockOpen);
 }
 
-CH23_DEFINE_PLAN(Stg2_1, kFirstBuildingPlans)
+STAGE_ROW(Stg2_1, plan, kFirstBuildingPlans)
 
 // ---- Start ---------------------------------------------------------------------------------
 

@@ -93,10 +93,10 @@ const PlanTable kRunPlans = {
 
 }  // namespace
 
-CH23_DEFINE_STAGE(Stg2_24, kRunPlans)
-CH23_DEFINE_STAGE(Stg2_26, kRunPlans)
-CH23_DEFINE_ANSWERING_STAGE(Stg2_25, kRunPlans)
-CH23_DEFINE_ANSWERING_STAGE(Stg2_27, kRunPlans)
-CH23_DEFINE_ANSWERING_STAGE(Stg2_28, kRunPlans)
-CH23_DEFINE_ANSWERING_STAGE(Stg2_29, kRunPlans)
-CH23_DEFINE_ANSWERING_STAGE(Stg2_30, kRunPlans)
+DEFINE_TABLE_STAGE(Stg2_24, plan, kRunPlans)
+DEFINE_TABLE_STAGE(Stg2_26, plan, kRunPlans)
+DEFINE_TABLE_STAGE(Stg2_25, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg2_27, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg2_28, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg2_29, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg2_30, plan, kRunPlans, describeAnswers(b))

@@ -5,12 +5,12 @@
 #include "chapters/common/Ch23Stage.h"
 
 // Without an answer handler: Stg2_24 and Stg2_26 ask no question.
-CH23_PLAIN_STAGE(Stg2_24)  // the shoes: item24 presented
-CH23_PLAIN_STAGE(Stg2_26)  // the photograph: item22, then pointing at the contradiction
+TABLE_STAGE(Stg2_24, Ch23Stage, plan)  // the shoes: item24 presented
+TABLE_STAGE(Stg2_26, Ch23Stage, plan)  // the photograph: item22, then pointing at the contradiction
 
 // With an answer handler (their member tables name "setQuestionAns").
-CH23_PLAIN_STAGE(Stg2_25)  // the key: item24 again, then a question
-CH23_PLAIN_STAGE(Stg2_27)  // the mirror: item9, then a question
-CH23_PLAIN_STAGE(Stg2_28)  // the night of Tuesday: questions, nothing to present
-CH23_PLAIN_STAGE(Stg2_29)  // the last stand: one question, one answer loses the run
-CH23_PLAIN_STAGE(Stg2_30)  // the confession: item22 or item24
+TABLE_STAGE(Stg2_25, Ch23Stage, plan)  // the key: item24 again, then a question
+TABLE_STAGE(Stg2_27, Ch23Stage, plan)  // the mirror: item9, then a question
+TABLE_STAGE(Stg2_28, Ch23Stage, plan)  // the night of Tuesday: questions, nothing to present
+TABLE_STAGE(Stg2_29, Ch23Stage, plan)  // the last stand: one question, one answer loses the run
+TABLE_STAGE(Stg2_30, Ch23Stage, plan)  // the confession: item22 or item24

@@ -40,7 +40,7 @@ void Stg2_4::describe(eng::ClassBuilder<Stg2_4>& b) {
     describeAnswers(b);
     b.routine("scChkPower", &Stg2_4::scChkPower);
 }
-CH23_DEFINE_PLAN(Stg2_4, kQuestionPlans)
+STAGE_ROW(Stg2_4, plan, kQuestionPlans)
 
 // Talk 5 leaves: with a right answer still standing against a pending drop, "good" first. The
 // gauge is saved after the routine's first step, so it holds the drop given back.
@@ -65,4 +65,4 @@ eng::Routine Stg2_4::scChkPower() {
 
 ENG_DEFINE_COMPONENT(Stg2_23)
 void Stg2_23::describe(eng::ClassBuilder<Stg2_23>& b) { describeAnswers(b); }
-CH23_DEFINE_PLAN(Stg2_23, kQuestionPlans)
+STAGE_ROW(Stg2_23, plan, kQuestionPlans)

@@ -51,7 +51,7 @@ void Stg2_11::describe(eng::ClassBuilder<Stg2_11>& b) {
     b.field("bRotenSyouSecondTalk", &Stg2_11::bRotenSyouSecondTalk);
     b.field("iRotensyouTapForGallery", &Stg2_11::iRotensyouTapForGallery);
 }
-CH23_DEFINE_PLAN(Stg2_11, kSearchPlans)
+STAGE_ROW(Stg2_11, plan, kSearchPlans)
 
 void Stg2_11::setBgCollider(const eng::Args& strArrAgs) {
     if (!bSearchMenuOpen) return;
@@ -108,7 +108,7 @@ bool Stg2_11::talkEnd(int iTalk, const eng::Args& record) {
 
 ENG_DEFINE_COMPONENT(Stg2_13)
 void Stg2_13::describe(eng::ClassBuilder<Stg2_13>& b) { (void)b; }
-CH23_DEFINE_PLAN(Stg2_13, kSearchPlans)
+STAGE_ROW(Stg2_13, plan, kSearchPlans)
 
 // The man and the vendor are on the street too, but have nothing to say here.
 void Stg2_13::setBgCollider(const eng::Args& strArrAgs) {
@@ -131,7 +131,7 @@ void Stg2_17::describe(eng::ClassBuilder<Stg2_17>& b) {
     b.field("bTalkSenpai1", &Stg2_17::bTalkSenpai1);
     b.field("bTalkSenpai2", &Stg2_17::bTalkSenpai2);
 }
-CH23_DEFINE_PLAN(Stg2_17, kSearchPlans)
+STAGE_ROW(Stg2_17, plan, kSearchPlans)
 
 void Stg2_17::setBgCollider(const eng::Args& strArrAgs) {
     if (!bSearchMenuOpen) return;

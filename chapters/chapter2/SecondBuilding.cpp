@@ -65,7 +65,7 @@ void Stg2_3::describe(eng::ClassBuilder<Stg2_3>& b) {
     b.method("setMovePossible", &Stg2_3::setMovePossible);
     b.method("setPlace", &Stg2_3::setPlace);
 }
-CH23_DEFINE_PLAN(Stg2_3, kBuildingPlans)
+STAGE_ROW(Stg2_3, plan, kBuildingPlans)
 
 // ---- Start ---------------------------------------------------------------------------------
 

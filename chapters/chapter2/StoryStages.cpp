@@ -60,25 +60,25 @@ const PlanTable kStoryPlans = {
 
 }  // namespace
 
-CH23_DEFINE_STAGE(Stg2_5, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_7, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_9, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_10, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_12, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_14, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_15, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_16, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_19, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_20, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_31, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_32, kStoryPlans)
-CH23_DEFINE_STAGE(Stg2_33, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_5, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_7, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_9, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_10, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_12, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_14, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_15, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_16, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_19, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_20, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_31, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_32, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg2_33, plan, kStoryPlans)
 
 // ---- Stg2_6 --------------------------------------------------------------------------------
 
 ENG_DEFINE_COMPONENT(Stg2_6)
 void Stg2_6::describe(eng::ClassBuilder<Stg2_6>& b) { b.field("goFadeTmp", &Stg2_6::goFadeTmp); }
-CH23_DEFINE_PLAN(Stg2_6, kStoryPlans)
+STAGE_ROW(Stg2_6, plan, kStoryPlans)
 
 void Stg2_6::nextRow(int iTalk, int iRow) {
     if (iTalk != 1 || iRow != 24) return;
@@ -93,7 +93,7 @@ void Stg2_6::nextRow(int iTalk, int iRow) {
 
 ENG_DEFINE_COMPONENT(Stg2_18)
 void Stg2_18::describe(eng::ClassBuilder<Stg2_18>& b) { b.routine("sc_talkSpan", &Stg2_18::sc_talkSpan); }
-CH23_DEFINE_PLAN(Stg2_18, kStoryPlans)
+STAGE_ROW(Stg2_18, plan, kStoryPlans)
 
 bool Stg2_18::talkEnd(int iTalk, const eng::Args& record) {
     (void)record;
@@ -112,7 +112,7 @@ eng::Routine Stg2_18::sc_talkSpan() {
 
 ENG_DEFINE_COMPONENT(Stg2_34)
 void Stg2_34::describe(eng::ClassBuilder<Stg2_34>& b) { (void)b; }
-CH23_DEFINE_PLAN(Stg2_34, kStoryPlans)
+STAGE_ROW(Stg2_34, plan, kStoryPlans)
 
 // The title picture only moves forward; the value is saved at once, so a quit before the
 // scene changes keeps it.

@@ -3,19 +3,19 @@
 // talk whose end leaves (the next stage, an ending panel, or chapter 3).
 #include "chapters/common/Ch23Stage.h"
 
-CH23_PLAIN_STAGE(Stg2_5)   // the dark room at night, silent
-CH23_PLAIN_STAGE(Stg2_7)   // the morning after; the music of the night stays
-CH23_PLAIN_STAGE(Stg2_9)   // the deal seen by the shrine
-CH23_PLAIN_STAGE(Stg2_10)  // the campaigner at the festival
-CH23_PLAIN_STAGE(Stg2_12)  // the vendor worried on the street
-CH23_PLAIN_STAGE(Stg2_14)  // the senior back at the clubroom
-CH23_PLAIN_STAGE(Stg2_15)  // the senior's confession
-CH23_PLAIN_STAGE(Stg2_16)  // the corridor to the canteen
-CH23_PLAIN_STAGE(Stg2_19)  // the canteen after the seniors
-CH23_PLAIN_STAGE(Stg2_20)  // the dormitory room by day
-CH23_PLAIN_STAGE(Stg2_31)  // bad ending: Daiki's story holds
-CH23_PLAIN_STAGE(Stg2_32)  // bad ending: the questioning breaks down
-CH23_PLAIN_STAGE(Stg2_33)  // the truth laid out
+TABLE_STAGE(Stg2_5, Ch23Stage, plan)   // the dark room at night, silent
+TABLE_STAGE(Stg2_7, Ch23Stage, plan)   // the morning after; the music of the night stays
+TABLE_STAGE(Stg2_9, Ch23Stage, plan)   // the deal seen by the shrine
+TABLE_STAGE(Stg2_10, Ch23Stage, plan)  // the campaigner at the festival
+TABLE_STAGE(Stg2_12, Ch23Stage, plan)  // the vendor worried on the street
+TABLE_STAGE(Stg2_14, Ch23Stage, plan)  // the senior back at the clubroom
+TABLE_STAGE(Stg2_15, Ch23Stage, plan)  // the senior's confession
+TABLE_STAGE(Stg2_16, Ch23Stage, plan)  // the corridor to the canteen
+TABLE_STAGE(Stg2_19, Ch23Stage, plan)  // the canteen after the seniors
+TABLE_STAGE(Stg2_20, Ch23Stage, plan)  // the dormitory room by day
+TABLE_STAGE(Stg2_31, Ch23Stage, plan)  // bad ending: Daiki's story holds
+TABLE_STAGE(Stg2_32, Ch23Stage, plan)  // bad ending: the questioning breaks down
+TABLE_STAGE(Stg2_33, Ch23Stage, plan)  // the truth laid out
 
 // Bad ending of the question stage: a red veil falls near the end of its one talk.
 class Stg2_6 : public Ch23Stage {

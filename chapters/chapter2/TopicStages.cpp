@@ -60,10 +60,10 @@ const PlanTable kTopicPlans = {
 
 }  // namespace
 
-CH23_DEFINE_STAGE(Stg2_0, kTopicPlans)
-CH23_DEFINE_STAGE(Stg2_8, kTopicPlans)
-CH23_DEFINE_STAGE(Stg2_21, kTopicPlans)
+DEFINE_TABLE_STAGE(Stg2_0, plan, kTopicPlans)
+DEFINE_TABLE_STAGE(Stg2_8, plan, kTopicPlans)
+DEFINE_TABLE_STAGE(Stg2_21, plan, kTopicPlans)
 
 ENG_DEFINE_COMPONENT(Stg2_2)
 void Stg2_2::describe(eng::ClassBuilder<Stg2_2>& b) { b.field("bRoomAbout", &Stg2_2::bRoomAbout); }
-CH23_DEFINE_PLAN(Stg2_2, kTopicPlans)
+STAGE_ROW(Stg2_2, plan, kTopicPlans)

@@ -40,7 +40,7 @@ void Stg3_24::describe(eng::ClassBuilder<Stg3_24>& b) {
     b.method("openFileChangeOnly24", &Stg3_24::openFileChangeOnly24);
     b.routine("scShowChiyoHori", &Stg3_24::scShowChiyoHori);
 }
-CH23_DEFINE_PLAN(Stg3_24, kPointingPlans)
+STAGE_ROW(Stg3_24, plan, kPointingPlans)
 
 bool Stg3_24::talkEnd(int iTalk, const eng::Args& record) {
     (void)record;

@@ -106,16 +106,11 @@ const PlanTable kRunPlans = {
 
 }  // namespace
 
-// A class of the run: its plan and, where it asks questions, its answer routine.
-#define CH3_RUN_STAGE(T, answers)                                   \
-    ENG_DEFINE_COMPONENT(T)                                         \
-    void T::describe(eng::ClassBuilder<T>& b) { answers; (void)b; } \
-    CH23_DEFINE_PLAN(T, kRunPlans)
-
-CH3_RUN_STAGE(Stg3_4, describeAnswers(b))
-CH3_RUN_STAGE(Stg3_18, describeAnswers(b))
-CH3_RUN_STAGE(Stg3_19, describeAnswers(b))
-CH3_RUN_STAGE(Stg3_20, (void)0)
-CH3_RUN_STAGE(Stg3_21, describeAnswers(b))
-CH3_RUN_STAGE(Stg3_22, describeAnswers(b))
-CH3_RUN_STAGE(Stg3_23, describeAnswers(b))
+// The classes of the run; those that ask questions name their answer routine.
+DEFINE_TABLE_STAGE(Stg3_4, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg3_18, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg3_19, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg3_20, plan, kRunPlans)
+DEFINE_TABLE_STAGE(Stg3_21, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg3_22, plan, kRunPlans, describeAnswers(b))
+DEFINE_TABLE_STAGE(Stg3_23, plan, kRunPlans, describeAnswers(b))

@@ -5,10 +5,10 @@
 // runs empty.
 #include "chapters/common/Ch23Stage.h"
 
-CH23_PLAIN_STAGE(Stg3_4)   // the question in the room; an empty gauge: losing talk, game over
-CH23_PLAIN_STAGE(Stg3_18)  // the suspect's first account: the question, then the ticket
-CH23_PLAIN_STAGE(Stg3_19)  // who was with her: two people to name, '%' in the reactions
-CH23_PLAIN_STAGE(Stg3_20)  // she changes her story (nobody stands)
-CH23_PLAIN_STAGE(Stg3_21)  // the time she left: the question, then the receipt
-CH23_PLAIN_STAGE(Stg3_22)  // the compact she denies owning
-CH23_PLAIN_STAGE(Stg3_23)  // two questions about the hand mirror (nobody stands)
+TABLE_STAGE(Stg3_4, Ch23Stage, plan)   // the question in the room; an empty gauge: losing talk, game over
+TABLE_STAGE(Stg3_18, Ch23Stage, plan)  // the suspect's first account: the question, then the ticket
+TABLE_STAGE(Stg3_19, Ch23Stage, plan)  // who was with her: two people to name, '%' in the reactions
+TABLE_STAGE(Stg3_20, Ch23Stage, plan)  // she changes her story (nobody stands)
+TABLE_STAGE(Stg3_21, Ch23Stage, plan)  // the time she left: the question, then the receipt
+TABLE_STAGE(Stg3_22, Ch23Stage, plan)  // the compact she denies owning
+TABLE_STAGE(Stg3_23, Ch23Stage, plan)  // two questions about the hand mirror (nobody stands)

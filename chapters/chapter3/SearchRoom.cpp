@@ -49,7 +49,7 @@ const PlanTable kRoomPlans = {
 
 ENG_DEFINE_COMPONENT(Stg3_3)
 void Stg3_3::describe(eng::ClassBuilder<Stg3_3>& b) { b.method("setSaveData", &Stg3_3::setSaveData); }
-CH23_DEFINE_PLAN(Stg3_3, kRoomPlans)
+STAGE_ROW(Stg3_3, plan, kRoomPlans)
 
 void Stg3_3::StartStg() {
     Ch23Stage::StartStg();

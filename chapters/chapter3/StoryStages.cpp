@@ -62,28 +62,28 @@ const PlanTable kStoryPlans = {
 
 }  // namespace
 
-CH23_DEFINE_STAGE(Stg3_0, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_1, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_2, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_5, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_6, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_9, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_10, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_14, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_15, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_17, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_26, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_27, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_28, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_29, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_30, kStoryPlans)
-CH23_DEFINE_STAGE(Stg3_31, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_0, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_1, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_2, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_5, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_6, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_9, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_10, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_14, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_15, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_17, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_26, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_27, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_28, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_29, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_30, plan, kStoryPlans)
+DEFINE_TABLE_STAGE(Stg3_31, plan, kStoryPlans)
 
 // ---- Stg3_8 --------------------------------------------------------------------------------
 
 ENG_DEFINE_COMPONENT(Stg3_8)
 void Stg3_8::describe(eng::ClassBuilder<Stg3_8>& b) { (void)b; }
-CH23_DEFINE_PLAN(Stg3_8, kStoryPlans)
+STAGE_ROW(Stg3_8, plan, kStoryPlans)
 
 void Stg3_8::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     if (strArrArgs[0] == "item31") openTalk(2);
@@ -94,7 +94,7 @@ void Stg3_8::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
 
 ENG_DEFINE_COMPONENT(Stg3_11)
 void Stg3_11::describe(eng::ClassBuilder<Stg3_11>& b) { (void)b; }
-CH23_DEFINE_PLAN(Stg3_11, kStoryPlans)
+STAGE_ROW(Stg3_11, plan, kStoryPlans)
 
 // The painter is there only when the stage begins, not at later builds of the view.
 void Stg3_11::StartStg() {
@@ -106,7 +106,7 @@ void Stg3_11::StartStg() {
 
 ENG_DEFINE_COMPONENT(Stg3_16)
 void Stg3_16::describe(eng::ClassBuilder<Stg3_16>& b) { b.field("goFadeOut", &Stg3_16::goFadeOut); }
-CH23_DEFINE_PLAN(Stg3_16, kStoryPlans)
+STAGE_ROW(Stg3_16, plan, kStoryPlans)
 
 void Stg3_16::nextRow(int iTalk, int iRow) {
     if (iTalk == 3 && iRow == 1) placeVeil("Common/BlackFadeOut", 67, 6.0f, goFadeOut);
@@ -127,7 +127,7 @@ void Stg3_25::describe(eng::ClassBuilder<Stg3_25>& b) {
     b.field("bDark", &Stg3_25::bDark);
     b.field("goRedObj", &Stg3_25::goRedObj);
 }
-CH23_DEFINE_PLAN(Stg3_25, kStoryPlans)
+STAGE_ROW(Stg3_25, plan, kStoryPlans)
 
 // Set before the automatic fade's wait ends, so a move at this very talk end already builds
 // view 3 at night.

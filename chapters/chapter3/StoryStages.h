@@ -4,22 +4,22 @@
 // neither searches nor moves in them.
 #include "chapters/common/Ch23Stage.h"
 
-CH23_PLAIN_STAGE(Stg3_0)   // the morning after the archive, to stage 1
-CH23_PLAIN_STAGE(Stg3_1)   // Tetsu and Nagi's room, to stage 2
-CH23_PLAIN_STAGE(Stg3_2)   // the room at night: two seconds of silence between its talks
-CH23_PLAIN_STAGE(Stg3_5)   // what the lie means, to stage 6
-CH23_PLAIN_STAGE(Stg3_6)   // the walk into town, to stage 7
-CH23_PLAIN_STAGE(Stg3_9)   // the man's address, to stage 10
-CH23_PLAIN_STAGE(Stg3_10)  // the pair by the temple, to stage 11
-CH23_PLAIN_STAGE(Stg3_14)  // Chiyo's story by the stall, to stage 15
-CH23_PLAIN_STAGE(Stg3_15)  // the crowded hall, to stage 16
-CH23_PLAIN_STAGE(Stg3_17)  // the suspect arrives, to stage 18
-CH23_PLAIN_STAGE(Stg3_26)  // the confession, to stage 27
-CH23_PLAIN_STAGE(Stg3_27)  // the reason behind it, to stage 28
-CH23_PLAIN_STAGE(Stg3_28)  // the quiet after, to stage 29
-CH23_PLAIN_STAGE(Stg3_29)  // the last questions, to stage 30
-CH23_PLAIN_STAGE(Stg3_30)  // the festival street again, to stage 31
-CH23_PLAIN_STAGE(Stg3_31)  // chapter end: title picture 4, then chapter 4
+TABLE_STAGE(Stg3_0, Ch23Stage, plan)   // the morning after the archive, to stage 1
+TABLE_STAGE(Stg3_1, Ch23Stage, plan)   // Tetsu and Nagi's room, to stage 2
+TABLE_STAGE(Stg3_2, Ch23Stage, plan)   // the room at night: two seconds of silence between its talks
+TABLE_STAGE(Stg3_5, Ch23Stage, plan)   // what the lie means, to stage 6
+TABLE_STAGE(Stg3_6, Ch23Stage, plan)   // the walk into town, to stage 7
+TABLE_STAGE(Stg3_9, Ch23Stage, plan)   // the man's address, to stage 10
+TABLE_STAGE(Stg3_10, Ch23Stage, plan)  // the pair by the temple, to stage 11
+TABLE_STAGE(Stg3_14, Ch23Stage, plan)  // Chiyo's story by the stall, to stage 15
+TABLE_STAGE(Stg3_15, Ch23Stage, plan)  // the crowded hall, to stage 16
+TABLE_STAGE(Stg3_17, Ch23Stage, plan)  // the suspect arrives, to stage 18
+TABLE_STAGE(Stg3_26, Ch23Stage, plan)  // the confession, to stage 27
+TABLE_STAGE(Stg3_27, Ch23Stage, plan)  // the reason behind it, to stage 28
+TABLE_STAGE(Stg3_28, Ch23Stage, plan)  // the quiet after, to stage 29
+TABLE_STAGE(Stg3_29, Ch23Stage, plan)  // the last questions, to stage 30
+TABLE_STAGE(Stg3_30, Ch23Stage, plan)  // the festival street again, to stage 31
+TABLE_STAGE(Stg3_31, Ch23Stage, plan)  // chapter end: title picture 4, then chapter 4
 
 // The man in the street leaves a compact behind; closing its zoom opens the second talk.
 class Stg3_8 : public Ch23Stage {

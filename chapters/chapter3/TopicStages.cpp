@@ -66,13 +66,13 @@ const PlanTable kTopicPlans = {
 
 }  // namespace
 
-CH23_DEFINE_STAGE(Stg3_7, kTopicPlans)
+DEFINE_TABLE_STAGE(Stg3_7, plan, kTopicPlans)
 
 // ---- Stg3_12 -------------------------------------------------------------------------------
 
 ENG_DEFINE_COMPONENT(Stg3_12)
 void Stg3_12::describe(eng::ClassBuilder<Stg3_12>& b) { b.field("bMotherTalk", &Stg3_12::bMotherTalk); }
-CH23_DEFINE_PLAN(Stg3_12, kTopicPlans)
+STAGE_ROW(Stg3_12, plan, kTopicPlans)
 
 bool Stg3_12::talkEnd(int iTalk, const eng::Args& record) {
     (void)record;
@@ -84,7 +84,7 @@ bool Stg3_12::talkEnd(int iTalk, const eng::Args& record) {
 
 ENG_DEFINE_COMPONENT(Stg3_13)
 void Stg3_13::describe(eng::ClassBuilder<Stg3_13>& b) { b.routine("scShowTiyo", &Stg3_13::scShowTiyo); }
-CH23_DEFINE_PLAN(Stg3_13, kTopicPlans)
+STAGE_ROW(Stg3_13, plan, kTopicPlans)
 
 bool Stg3_13::talkEnd(int iTalk, const eng::Args& record) {
     (void)record;

@@ -6,73 +6,58 @@
 
 namespace {
 
-struct SceneRow {
-    int iStage;
-    int iView;
-    Ch45Music music;
-    const char* strMusic;
-    int iExitTalk;  // its end takes the result route to iNext
-    int iNext;
-};
-
 constexpr Ch45Music Play = Ch45Music::Play;
 
-const SceneRow kScenes[] = {
-    {0, 1, Play, "kowai", 4, 1},
-    {2, 21, Play, "suiri2", 3, 3},
-    {3, 21, Play, "suiri2", 3, 4},
-    {5, 2, Play, "normal", 3, 6},
-    {6, 1, Play, "kowai", 4, 7},
-    {10, 7, Play, "kowai", 1, 11},
-    {11, 7, Play, "kowai", 1, 12},
-    {14, 1, Play, "normal", 1, 15},
-    {15, 1, Play, "normal", 2, 16},
-    {16, 3, Play, "normal", 1, 17},
-    {17, 50, Play, "kanashi", 2, 18},
-    {18, 3, Ch45Music::None, "", 2, 19},
-    {19, 1, Play, "suiri2", 2, 20},
-    {20, 1, Play, "suiri2", 2, 21},
-    {27, 50, Ch45Music::Silence, "", 2, 28},
-    {31, 50, Play, "suiri2", 2, 32},
-    {33, 50, Play, "suiri2", 2, 34},
+// view, music, name, exit talk, next stage
+const StageTable<Ch4Scene> kScenes = {
+    {"Stg4_0", {1, Play, "kowai", 4, 1}},
+    {"Stg4_2", {21, Play, "suiri2", 3, 3}},
+    {"Stg4_3", {21, Play, "suiri2", 3, 4}},
+    {"Stg4_5", {2, Play, "normal", 3, 6}},
+    {"Stg4_6", {1, Play, "kowai", 4, 7}},
+    {"Stg4_10", {7, Play, "kowai", 1, 11}},
+    {"Stg4_11", {7, Play, "kowai", 1, 12}},
+    {"Stg4_14", {1, Play, "normal", 1, 15}},
+    {"Stg4_15", {1, Play, "normal", 2, 16}},
+    {"Stg4_16", {3, Play, "normal", 1, 17}},
+    {"Stg4_17", {50, Play, "kanashi", 2, 18}},
+    {"Stg4_18", {3, Ch45Music::None, "", 2, 19}},
+    {"Stg4_19", {1, Play, "suiri2", 2, 20}},
+    {"Stg4_20", {1, Play, "suiri2", 2, 21}},
+    {"Stg4_27", {50, Ch45Music::Silence, "", 2, 28}},
+    {"Stg4_31", {50, Play, "suiri2", 2, 32}},
+    {"Stg4_33", {50, Play, "suiri2", 2, 34}},
 };
-
-const SceneRow* rowOf(int iStage) {
-    for (const SceneRow& r : kScenes)
-        if (r.iStage == iStage) return &r;
-    return nullptr;
-}
 
 }  // namespace
 
 CH45_DEFINE_STAGE(Ch4SceneStage)
-CH45_DEFINE_STAGE(Stg4_0)
-CH45_DEFINE_STAGE(Stg4_2)
-CH45_DEFINE_STAGE(Stg4_3)
-CH45_DEFINE_STAGE(Stg4_5)
-CH45_DEFINE_STAGE(Stg4_6)
-CH45_DEFINE_STAGE(Stg4_10)
-CH45_DEFINE_STAGE(Stg4_11)
-CH45_DEFINE_STAGE(Stg4_14)
-CH45_DEFINE_STAGE(Stg4_15)
-CH45_DEFINE_STAGE(Stg4_16)
-CH45_DEFINE_STAGE(Stg4_17)
-CH45_DEFINE_STAGE(Stg4_18)
-CH45_DEFINE_STAGE(Stg4_19)
-CH45_DEFINE_STAGE(Stg4_20)
-CH45_DEFINE_STAGE(Stg4_27)
-CH45_DEFINE_STAGE(Stg4_31)
-CH45_DEFINE_STAGE(Stg4_33)
+DEFINE_TABLE_STAGE(Stg4_0, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_2, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_3, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_5, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_6, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_10, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_11, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_14, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_15, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_16, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_17, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_18, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_19, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_20, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_27, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_31, row, kScenes)
+DEFINE_TABLE_STAGE(Stg4_33, row, kScenes)
 
 Ch45Plan Ch4SceneStage::plan() const {
-    const SceneRow* r = rowOf(stageNo());
-    if (!r) return {};
-    return {.iView = r->iView, .music = r->music, .strMusic = r->strMusic};
+    const Ch4Scene& r = row();
+    return {.iView = r.iView, .music = r.music, .strMusic = r.strMusic};
 }
 
 void Ch4SceneStage::onTalkEnd(int iTalk) {
-    const SceneRow* r = rowOf(stageNo());
-    if (r && iTalk == r->iExitTalk) goToResult(4, r->iNext);
+    const Ch4Scene& r = row();
+    if (r.iExitTalk && iTalk == r.iExitTalk) goToResult(4, r.iNext);
 }
 
 // ---- Stg4_2 -------------------------------------------------------------------------------

@@ -3,35 +3,38 @@
 // another, and the result route to the next stage when the exit talk ends. A few add one
 // dressing of a view or one effect at a talk or row.
 #include "chapters/common/Ch45Stage.h"
+#include "chapters/common/StageTable.h"
 
-// What the scene stages share: the plan and the exit come from the table in SceneStages.cpp
-// by the stage number.
+// One row of the table in SceneStages.cpp.
+struct Ch4Scene {
+    int iView = 0;
+    Ch45Music music = Ch45Music::None;
+    const char* strMusic = "";
+    int iExitTalk = 0;  // its end takes the result route to iNext; 0: no exit
+    int iNext = 0;
+};
+
+// What the scene stages share: the plan and the exit come from the stage's row.
 class Ch4SceneStage : public Ch45Stage {
     ENG_COMPONENT(Ch4SceneStage, Ch45Stage)
 protected:
-    virtual int stageNo() const { return -1; }
+    using Row = Ch4Scene;
+    virtual const Row& row() const = 0;
     Ch45Plan plan() const override;
     void onTalkEnd(int iTalk) override;
 };
 
-#define CH4_SCENE_STAGE(T, N)                      \
-    class T : public Ch4SceneStage {               \
-        ENG_COMPONENT(T, Ch4SceneStage)            \
-    protected:                                     \
-        int stageNo() const override { return N; } \
-    };
-
-CH4_SCENE_STAGE(Stg4_0, 0)
-CH4_SCENE_STAGE(Stg4_6, 6)
-CH4_SCENE_STAGE(Stg4_10, 10)
-CH4_SCENE_STAGE(Stg4_11, 11)
-CH4_SCENE_STAGE(Stg4_14, 14)
-CH4_SCENE_STAGE(Stg4_15, 15)
-CH4_SCENE_STAGE(Stg4_16, 16)
-CH4_SCENE_STAGE(Stg4_18, 18)
-CH4_SCENE_STAGE(Stg4_19, 19)
-CH4_SCENE_STAGE(Stg4_20, 20)
-CH4_SCENE_STAGE(Stg4_27, 27)
+TABLE_STAGE(Stg4_0, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_6, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_10, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_11, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_14, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_15, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_16, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_18, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_19, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_20, Ch4SceneStage, row)
+TABLE_STAGE(Stg4_27, Ch4SceneStage, row)
 
 // Gains item32 when talk 1 ends; talk 2 opens when its zoom is closed.
 class Stg4_2 : public Ch4SceneStage {
@@ -41,7 +44,7 @@ public:
     void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
 
 protected:
-    int stageNo() const override { return 2; }
+    const Row& row() const override;
     void onTalkEnd(int iTalk) override;
 };
 
@@ -53,7 +56,7 @@ public:
     void setObjOpteBg21() override;
 
 protected:
-    int stageNo() const override { return 3; }
+    const Row& row() const override;
 };
 
 // The seniors in the canteen and the hall: who is seen depends on how often a view was built.
@@ -67,14 +70,14 @@ public:
     int iBg2Count = 0;
 
 protected:
-    int stageNo() const override { return 5; }
+    const Row& row() const override;
 };
 
 // Row 15 of talk 1 shows the still's hand "te".
 class Stg4_17 : public Ch4SceneStage {
     ENG_COMPONENT(Stg4_17, Ch4SceneStage)
 protected:
-    int stageNo() const override { return 17; }
+    const Row& row() const override;
     void onRow(int iTalk, int iRow) override;
 };
 
@@ -87,7 +90,7 @@ public:
     int iCreateNo = 0;
 
 protected:
-    int stageNo() const override { return 31; }
+    const Row& row() const override;
     void onTalkEnd(int iTalk) override;
 };
 
@@ -98,7 +101,7 @@ public:
     eng::ObjRef goWhiteFade;
 
 protected:
-    int stageNo() const override { return 33; }
+    const Row& row() const override;
     void onTalkEnd(int iTalk) override;
     void onRow(int iTalk, int iRow) override;
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Log.h"
 #include "stage/ScriptCell.h"
 
 namespace {
@@ -17,23 +16,21 @@ const Ch5Present kLetter[] = {{"", 2, 0, 3, false}};  // nothing shown here is r
 const Ch5Present kMap[] = {{"item63", 1, 2, 3, true}, {"", 1, 2, 2, false}};
 const Ch5Present kSeal[] = {{"item62", 1, 2, 3, true}, {"", 1, 2, 2, false}};
 
-// stage, music, name, presenting talks, presentations, exit talk
-const Ch5Run kRun[] = {
-    {9, M::StopThenPlay, "normal", {}, {}, 0},
-    {10, M::StopThenPlay, "zinmon", {1, 2}, kDoor, 3},
-    {11, M::StopThenPlay, "zinmon", {}, {}, 5},
-    {12, M::StopThenPlay, "zinmon", {1, 2, 3, 4}, kStudy, 5},
-    {13, M::Silence, "", {2}, kLetter, 4},
+// music, name, presenting talks, presentations, exit talk, next stage
+const StageTable<Ch5Run> kRun = {
+    {"Stg5_9", {M::StopThenPlay, "normal", {}, {}, 0, 0}},
+    {"Stg5_10", {M::StopThenPlay, "zinmon", {1, 2}, kDoor, 3, 11}},
+    {"Stg5_11", {M::StopThenPlay, "zinmon", {}, {}, 5, 12}},
+    {"Stg5_12", {M::StopThenPlay, "zinmon", {1, 2, 3, 4}, kStudy, 5, 13}},
+    {"Stg5_13", {M::Silence, "", {2}, kLetter, 4, 14}},
     // "no" is never registered: the music before fades out and nothing follows it.
-    {14, M::StopThenPlay, "no", {1, 2}, kMap, 3},
-    {15, M::StopThenPlay, "zinmon", {1}, kSeal, 3},
+    {"Stg5_14", {M::StopThenPlay, "no", {1, 2}, kMap, 3, 15}},
+    // Past the bad end to stage 17.
+    {"Stg5_15", {M::StopThenPlay, "zinmon", {1}, kSeal, 3, 17}},
 };
 
 const Ch45Answer kWhereAnswers[] = {{1, "3", 2, false}, {1, "4", 3, true}, {3, "3", 5, true}, {3, "4", 4, false}};
 const Ch45Answer kWhyAnswers[] = {{0, "1", 5, true}, {0, "2", 4, false}, {0, "3", 2, false}, {0, "4", 3, false}};
-
-// Stage 15 leads past the bad end to stage 17.
-int stageAfter(int iStage) { return iStage == 15 ? 17 : iStage + 1; }
 
 bool held(const std::vector<std::string>& items, const char* name) {
     return std::find(items.begin(), items.end(), name) != items.end();
@@ -44,16 +41,8 @@ bool held(const std::vector<std::string>& items, const char* name) {
 ENG_DEFINE_COMPONENT(Ch5RunStage)
 void Ch5RunStage::describe(eng::ClassBuilder<Ch5RunStage>& b) { (void)b; }
 
-const Ch5Run& Ch5RunStage::run() const {
-    const int n = stageNumber();
-    const auto* it = std::find_if(std::begin(kRun), std::end(kRun), [n](const Ch5Run& r) { return r.iStage == n; });
-    if (it != std::end(kRun)) return *it;
-    eng::Log::write("chapter 5: no run row for stage " + std::to_string(n) + "; stage 9's row stands in");
-    return kRun[0];
-}
-
 Ch45Plan Ch5RunStage::plan() const {
-    const Ch5Run& r = run();
+    const Ch5Run& r = row();
     Ch45Plan p;
     p.iView = 23;
     p.music = r.music;
@@ -65,15 +54,15 @@ Ch45Plan Ch5RunStage::plan() const {
 }
 
 void Ch5RunStage::onTalkEnd(int iTalk) {
-    const Ch5Run& r = run();
+    const Ch5Run& r = row();
     if (std::find(std::begin(r.iPresenting), std::end(r.iPresenting), iTalk) != std::end(r.iPresenting))
         setTeijiFileMenu("08", std::to_string(iTalk));
-    if (r.iExitTalk && iTalk == r.iExitTalk) goToResultAfterAnswer(5, stageAfter(r.iStage));
+    if (r.iExitTalk && iTalk == r.iExitTalk) goToResultAfterAnswer(5, r.iNext);
 }
 
 const Ch5Present* Ch5RunStage::presentFor(const eng::Args& strArrArgs, bool bRight) const {
     const auto with = scriptcell::integer(strArrArgs[1]).value_or(-1);
-    for (const Ch5Present& p : run().presents) {
+    for (const Ch5Present& p : row().presents) {
         if (p.bRight != bRight) continue;
         if (*p.strEntry != '\0' && strSelectItemName != p.strEntry) continue;
         if (p.iWith1 == 0 || with == p.iWith1 || with == p.iWith2) return &p;
@@ -96,13 +85,13 @@ void Ch5RunStage::setItemWrongTalk(const eng::Args& strArrArgs) {
 
 // ---- Stages with exits or answers of their own ----------------------------------------------
 
-CH45_DEFINE_STAGE(Stg5_9)
-CH45_DEFINE_STAGE(Stg5_10)
-CH45_DEFINE_STAGE(Stg5_11)
-CH45_DEFINE_STAGE(Stg5_12)
-CH45_DEFINE_STAGE(Stg5_13)
-CH45_DEFINE_STAGE(Stg5_14)
-CH45_DEFINE_STAGE(Stg5_15)
+DEFINE_TABLE_STAGE(Stg5_9, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_10, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_11, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_12, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_13, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_14, row, kRun)
+DEFINE_TABLE_STAGE(Stg5_15, row, kRun)
 
 std::span<const Ch45Answer> Stg5_9::answers() const { return kWhereAnswers; }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "chapters/common/Ch45TopicStage.h"
+#include "chapters/common/StageTable.h"
 
 // One presentation: the entry ("" for any other entry) shown with one of the talk numbers
 // (none listed: any) plays the talk.
@@ -19,12 +20,12 @@ struct Ch5Present {
 };
 
 struct Ch5Run {
-    int iStage;
-    Ch45Music music;
-    const char* strMusic;
-    int iPresenting[4];  // talks whose end opens the file to present; 0: unused
-    std::span<const Ch5Present> presents;
-    int iExitTalk;       // left through the result route after a right answer; 0: own exits
+    Ch45Music music = Ch45Music::None;
+    const char* strMusic = "";
+    int iPresenting[4] = {};  // talks whose end opens the file to present; 0: unused
+    std::span<const Ch5Present> presents = {};
+    int iExitTalk = 0;  // left through the result route to iNext after a right answer; 0: own exits
+    int iNext = 0;
 };
 
 class Ch5RunStage : public Ch45TopicStage {
@@ -34,8 +35,8 @@ public:
     void setItemWrongTalk(const eng::Args& strArrArgs) override;
 
 protected:
-    virtual int stageNumber() const = 0;
-    const Ch5Run& run() const;
+    using Row = Ch5Run;
+    virtual const Row& row() const = 0;
     Ch45Plan plan() const override;
     void onTalkEnd(int iTalk) override;
     // The table entry for the tap [character, talk number] among the right or the wrong ones.
@@ -43,23 +44,15 @@ protected:
     virtual void rightPresented() {}
 };
 
-#define CH5_RUN(T, N)                                     \
-    class T : public Ch5RunStage {                        \
-        ENG_COMPONENT(T, Ch5RunStage)                     \
-    protected:                                            \
-        int stageNumber() const override { return N; }    \
-    };
-
-CH5_RUN(Stg5_10, 10)  // who stood at the door: present Taro
-CH5_RUN(Stg5_14, 14)  // where the doctor went: present the map
-CH5_RUN(Stg5_15, 15)  // the last lie: present the seal
-#undef CH5_RUN
+TABLE_STAGE(Stg5_10, Ch5RunStage, row)  // who stood at the door: present Taro
+TABLE_STAGE(Stg5_14, Ch5RunStage, row)  // where the doctor went: present the map
+TABLE_STAGE(Stg5_15, Ch5RunStage, row)  // the last lie: present the seal
 
 // Where Hana was: two questions; the wrong answers end the run, the second right one leads on.
 class Stg5_9 : public Ch5RunStage {
     ENG_COMPONENT(Stg5_9, Ch5RunStage)
 protected:
-    int stageNumber() const override { return 9; }
+    const Row& row() const override;
     std::span<const Ch45Answer> answers() const override;
     Ch45AnswerForm answerForm() const override { return Ch45AnswerForm::TalkKeyed; }
     void onTalkEnd(int iTalk) override;
@@ -69,7 +62,7 @@ protected:
 class Stg5_11 : public Ch5RunStage {
     ENG_COMPONENT(Stg5_11, Ch5RunStage)
 protected:
-    int stageNumber() const override { return 11; }
+    const Row& row() const override;
     int answerTalk(const std::string& strAnswer) override;
 };
 
@@ -78,7 +71,7 @@ protected:
 class Stg5_12 : public Ch5RunStage {
     ENG_COMPONENT(Stg5_12, Ch5RunStage)
 protected:
-    int stageNumber() const override { return 12; }
+    const Row& row() const override;
     void rightPresented() override { bTeijiPart = true; }
 };
 
@@ -86,7 +79,7 @@ protected:
 class Stg5_13 : public Ch5RunStage {
     ENG_COMPONENT(Stg5_13, Ch5RunStage)
 protected:
-    int stageNumber() const override { return 13; }
+    const Row& row() const override;
     void openingAction() override;
     int answerTalk(const std::string& strAnswer) override;
     void onTalkEnd(int iTalk) override;

@@ -5,7 +5,6 @@
 
 #include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/ui/TweenAlpha.h"
 
 namespace {
@@ -13,25 +12,25 @@ namespace {
 using M = Ch45Music;
 using X = Ch5Exit;
 
-// stage, view, music, name, view 21 box, view 4 night, hidden child (talk, row, name),
+// view, music, name, view 21 box, view 4 night, hidden child (talk, row, name),
 // exit talk, route, target, ending
-const Ch5Scene kScenes[] = {
-    {0, 12, M::None, "", nullptr, false, 0, 0, nullptr, 2, X::Result, 1, ""},
-    {2, 11, M::Play, "suiri2", nullptr, true, 0, 0, nullptr, 3, X::Panel, 0, "10"},
-    {8, 23, M::None, "", nullptr, false, 1, 27, "yamato", 1, X::Result, 9, ""},
-    {16, 23, M::Play, "suiri2", nullptr, false, 0, 0, nullptr, 2, X::Panel, 0, "11"},
-    {17, 23, M::None, "", nullptr, false, 0, 0, nullptr, 1, X::Result, 18, ""},
-    {18, 23, M::Play, "kintyou", nullptr, false, 0, 0, nullptr, 2, X::Result, 19, ""},
-    {19, 23, M::Play, "kowai", nullptr, false, 0, 0, nullptr, 1, X::Result, 20, ""},
-    {20, 23, M::Play, "kowai", "box1", false, 0, 0, nullptr, 5, X::Result, 21, ""},
-    {22, 21, M::None, "", "box2", false, 0, 0, nullptr, 1, X::Result, 23, ""},
+const StageTable<Ch5Scene> kScenes = {
+    {"Stg5_0", {12, M::None, "", nullptr, false, 0, 0, nullptr, 2, X::Result, 1, ""}},
+    {"Stg5_2", {11, M::Play, "suiri2", nullptr, true, 0, 0, nullptr, 3, X::Panel, 0, "10"}},
+    {"Stg5_8", {23, M::None, "", nullptr, false, 1, 27, "yamato", 1, X::Result, 9, ""}},
+    {"Stg5_16", {23, M::Play, "suiri2", nullptr, false, 0, 0, nullptr, 2, X::Panel, 0, "11"}},
+    {"Stg5_17", {23, M::None, "", nullptr, false, 0, 0, nullptr, 1, X::Result, 18, ""}},
+    {"Stg5_18", {23, M::Play, "kintyou", nullptr, false, 0, 0, nullptr, 2, X::Result, 19, ""}},
+    {"Stg5_19", {23, M::Play, "kowai", nullptr, false, 0, 0, nullptr, 1, X::Result, 20, ""}},
+    {"Stg5_20", {23, M::Play, "kowai", "box1", false, 0, 0, nullptr, 5, X::Result, 21, ""}},
+    {"Stg5_22", {21, M::None, "", "box2", false, 0, 0, nullptr, 1, X::Result, 23, ""}},
     // "no" is never registered, so its play request leaves these two silent.
-    {24, 21, M::Play, "no", "box2", false, 0, 0, nullptr, 1, X::Panel, 0, "12"},
-    {25, 21, M::None, "", "box2", false, 0, 0, nullptr, 7, X::Result, 26, ""},
-    {26, 21, M::Play, "gogogo", "box2", true, 1, 10, "ori", 3, X::Ending, 27, ""},
-    {27, 50, M::Play, "no", nullptr, false, 0, 0, nullptr, 6, X::Panel, 0, "13"},
-    {28, 21, M::Play, "kintyou", "box2", false, 0, 0, nullptr, 5, X::Result, 29, ""},
-    {29, 21, M::Play, "kanashi", "box2", true, 1, 9, "ori", 3, X::Ending, 30, ""},
+    {"Stg5_24", {21, M::Play, "no", "box2", false, 0, 0, nullptr, 1, X::Panel, 0, "12"}},
+    {"Stg5_25", {21, M::None, "", "box2", false, 0, 0, nullptr, 7, X::Result, 26, ""}},
+    {"Stg5_26", {21, M::Play, "gogogo", "box2", true, 1, 10, "ori", 3, X::Ending, 27, ""}},
+    {"Stg5_27", {50, M::Play, "no", nullptr, false, 0, 0, nullptr, 6, X::Panel, 0, "13"}},
+    {"Stg5_28", {21, M::Play, "kintyou", "box2", false, 0, 0, nullptr, 5, X::Result, 29, ""}},
+    {"Stg5_29", {21, M::Play, "kanashi", "box2", true, 1, 9, "ori", 3, X::Ending, 30, ""}},
 };
 
 }  // namespace
@@ -39,16 +38,8 @@ const Ch5Scene kScenes[] = {
 ENG_DEFINE_COMPONENT(Ch5SceneStage)
 void Ch5SceneStage::describe(eng::ClassBuilder<Ch5SceneStage>& b) { (void)b; }
 
-const Ch5Scene& Ch5SceneStage::scene() const {
-    const int n = stageNumber();
-    const auto* it = std::find_if(std::begin(kScenes), std::end(kScenes), [n](const Ch5Scene& s) { return s.iStage == n; });
-    if (it != std::end(kScenes)) return *it;
-    eng::Log::write("chapter 5: no scene row for stage " + std::to_string(n) + "; stage 0's row stands in");
-    return kScenes[0];
-}
-
 Ch45Plan Ch5SceneStage::plan() const {
-    const Ch5Scene& s = scene();
+    const Ch5Scene& s = row();
     Ch45Plan p;
     p.iView = s.iView;
     p.music = s.music;
@@ -59,11 +50,11 @@ Ch45Plan Ch5SceneStage::plan() const {
 }
 
 void Ch5SceneStage::setObjOpteBg4() {
-    if (scene().bNightView4) MyMethod::changeNight(true, goBg);
+    if (row().bNightView4) MyMethod::changeNight(true, goBg);
 }
 
 void Ch5SceneStage::setObjOpteBg21() {
-    const Ch5Scene& s = scene();
+    const Ch5Scene& s = row();
     if (!s.strBox) return;
     showChild("tyoku", true);
     showChild(s.strBox, true);
@@ -72,20 +63,21 @@ void Ch5SceneStage::setObjOpteBg21() {
 // What talk 1 takes out of the view (Sara, the cell door) stands in it from the start: the
 // view templates keep them hidden for the stages that do not show them.
 void Ch5SceneStage::setPresets() {
-    if (const char* child = scene().strHideChild) showChild(child, true);
+    if (const char* child = row().strHideChild) showChild(child, true);
 }
 
 void Ch5SceneStage::onRow(int iTalk, int iRow) {
-    const Ch5Scene& s = scene();
+    const Ch5Scene& s = row();
     if (s.strHideChild && iTalk == s.iHideTalk && iRow == s.iHideRow) showChild(s.strHideChild, false);
 }
 
 void Ch5SceneStage::onTalkEnd(int iTalk) {
-    if (iTalk == scene().iExitTalk) leave();
+    const Ch5Scene& s = row();
+    if (s.iExitTalk && iTalk == s.iExitTalk) leave();
 }
 
 void Ch5SceneStage::leave() {
-    const Ch5Scene& s = scene();
+    const Ch5Scene& s = row();
     switch (s.exit) {
         case Ch5Exit::Result: return goToResult(5, s.iTarget);
         case Ch5Exit::Ending: return goToEnding(5, s.iTarget);
@@ -95,25 +87,21 @@ void Ch5SceneStage::leave() {
 
 // ---- Stages with something of their own ---------------------------------------------------
 
-CH45_DEFINE_STAGE(Stg5_0)
-CH45_DEFINE_STAGE(Stg5_17)
-CH45_DEFINE_STAGE(Stg5_19)
-CH45_DEFINE_STAGE(Stg5_20)
-CH45_DEFINE_STAGE(Stg5_22)
-CH45_DEFINE_STAGE(Stg5_25)
-CH45_DEFINE_STAGE(Stg5_26)
-CH45_DEFINE_STAGE(Stg5_27)
-CH45_DEFINE_STAGE(Stg5_28)
-CH45_DEFINE_STAGE(Stg5_8)
-CH45_DEFINE_STAGE(Stg5_18)
-CH45_DEFINE_STAGE(Stg5_29)
-CH45_DEFINE_STAGE(Stg5_16)
-
-ENG_DEFINE_COMPONENT(Stg5_2)
-void Stg5_2::describe(eng::ClassBuilder<Stg5_2>& b) { b.field("goFadeTmp", &Stg5_2::goFadeTmp); }
-
-ENG_DEFINE_COMPONENT(Stg5_24)
-void Stg5_24::describe(eng::ClassBuilder<Stg5_24>& b) { b.field("goRedObj", &Stg5_24::goRedObj); }
+DEFINE_TABLE_STAGE(Stg5_0, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_8, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_17, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_19, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_20, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_22, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_25, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_26, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_27, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_28, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_18, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_29, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_16, row, kScenes)
+DEFINE_TABLE_STAGE(Stg5_2, row, kScenes, b.field("goFadeTmp", &Stg5_2::goFadeTmp))
+DEFINE_TABLE_STAGE(Stg5_24, row, kScenes, b.field("goRedObj", &Stg5_24::goRedObj))
 
 void Stg5_18::onRow(int iTalk, int iRow) {
     if (iTalk != 1 || iRow != 3) return;

@@ -5,6 +5,7 @@
 // where it leads) is one row of the table in SceneStages.cpp; a class adds only the row effects
 // and routines that no other stage has.
 #include "chapters/common/Ch45Stage.h"
+#include "chapters/common/StageTable.h"
 
 // Where the exit talk of a scene stage leads.
 enum class Ch5Exit {
@@ -14,21 +15,20 @@ enum class Ch5Exit {
 };
 
 struct Ch5Scene {
-    int iStage;
-    int iView;                   // start view
-    Ch45Music music;
-    const char* strMusic;        // Play form only
-    const char* strBox;          // view 21 shows "tyoku" and this box ("box1", "box2"); null: nothing
-    bool bNightView4;            // view 4 is built in its night tint
-    int iHideTalk, iHideRow;     // the row before which the current view's child is hidden
-    const char* strHideChild;    // null: no such row; else shown as the stage starts
-    int iExitTalk;
-    Ch5Exit exit;
-    int iTarget;                 // stage the Result or Ending route leads to
-    const char* strEnding;       // Panel: the two-digit ending number
+    int iView = 0;                       // start view
+    Ch45Music music = Ch45Music::None;
+    const char* strMusic = "";           // Play form only
+    const char* strBox = nullptr;        // view 21 shows "tyoku" and this box ("box1", "box2"); null: nothing
+    bool bNightView4 = false;            // view 4 is built in its night tint
+    int iHideTalk = 0, iHideRow = 0;     // the row before which the current view's child is hidden
+    const char* strHideChild = nullptr;  // null: no such row; else shown as the stage starts
+    int iExitTalk = 0;                   // 0: no exit
+    Ch5Exit exit = Ch5Exit::Result;
+    int iTarget = 0;                     // stage the Result or Ending route leads to
+    const char* strEnding = "";          // Panel: the two-digit ending number
 };
 
-// The shared body of the classes below: their table row read by their stage number.
+// The shared body of the classes below: their row of the table.
 class Ch5SceneStage : public Ch45Stage {
     ENG_COMPONENT(Ch5SceneStage, Ch45Stage)
 public:
@@ -36,8 +36,8 @@ public:
     void setObjOpteBg21() override;
 
 protected:
-    virtual int stageNumber() const = 0;
-    const Ch5Scene& scene() const;
+    using Row = Ch5Scene;
+    virtual const Row& row() const = 0;
     Ch45Plan plan() const override;
     void setPresets() override;
     void onTalkEnd(int iTalk) override;
@@ -45,30 +45,22 @@ protected:
     virtual void leave();  // the exit talk's route
 };
 
-#define CH5_SCENE(T, N)                                   \
-    class T : public Ch5SceneStage {                      \
-        ENG_COMPONENT(T, Ch5SceneStage)                   \
-    protected:                                            \
-        int stageNumber() const override { return N; }    \
-    };
-
-CH5_SCENE(Stg5_0, 0)    // waking in the laboratory
-CH5_SCENE(Stg5_8, 8)    // Sara keeps watch until row 27
-CH5_SCENE(Stg5_17, 17)  // after the confession
-CH5_SCENE(Stg5_19, 19)  // the noise upstairs
-CH5_SCENE(Stg5_20, 20)  // the cell block
-CH5_SCENE(Stg5_22, 22)  // the open cell
-CH5_SCENE(Stg5_25, 25)  // the doctor falls
-CH5_SCENE(Stg5_26, 26)  // the collapse
-CH5_SCENE(Stg5_27, 27)  // buried, ending "13"
-CH5_SCENE(Stg5_28, 28)  // the letters in the drawer
-#undef CH5_SCENE
+TABLE_STAGE(Stg5_0, Ch5SceneStage, row)   // waking in the laboratory
+TABLE_STAGE(Stg5_8, Ch5SceneStage, row)   // Sara keeps watch until row 27
+TABLE_STAGE(Stg5_17, Ch5SceneStage, row)  // after the confession
+TABLE_STAGE(Stg5_19, Ch5SceneStage, row)  // the noise upstairs
+TABLE_STAGE(Stg5_20, Ch5SceneStage, row)  // the cell block
+TABLE_STAGE(Stg5_22, Ch5SceneStage, row)  // the open cell
+TABLE_STAGE(Stg5_25, Ch5SceneStage, row)  // the doctor falls
+TABLE_STAGE(Stg5_26, Ch5SceneStage, row)  // the collapse
+TABLE_STAGE(Stg5_27, Ch5SceneStage, row)  // buried, ending "13"
+TABLE_STAGE(Stg5_28, Ch5SceneStage, row)  // the letters in the drawer
 
 // The brass key taken from the pocket at talk 1, row 3.
 class Stg5_18 : public Ch5SceneStage {
     ENG_COMPONENT(Stg5_18, Ch5SceneStage)
 protected:
-    int stageNumber() const override { return 18; }
+    const Row& row() const override;
     void onRow(int iTalk, int iRow) override;
 };
 
@@ -79,7 +71,7 @@ public:
     void scAutoFadeMoveTalkOpt(int iEndTalkNum) override;
 
 protected:
-    int stageNumber() const override { return 29; }
+    const Row& row() const override;
     void leave() override;
 };
 
@@ -90,7 +82,7 @@ public:
     eng::ObjRef goFadeTmp;
 
 protected:
-    int stageNumber() const override { return 2; }
+    const Row& row() const override;
     void onRow(int iTalk, int iRow) override;
 };
 
@@ -98,7 +90,7 @@ protected:
 class Stg5_16 : public Ch5SceneStage {
     ENG_COMPONENT(Stg5_16, Ch5SceneStage)
 protected:
-    int stageNumber() const override { return 16; }
+    const Row& row() const override;
     void onRow(int iTalk, int iRow) override;
 };
 
@@ -109,6 +101,6 @@ public:
     eng::ObjRef goRedObj;
 
 protected:
-    int stageNumber() const override { return 24; }
+    const Row& row() const override;
     void onRow(int iTalk, int iRow) override;
 };

@@ -4,20 +4,14 @@
 // and row steps, view dressing, the standing character with topics and presentations, the
 // answer table, the card, the pointing panel), and overrides only what is its own.
 //
-// Writing a stage class:
+// Writing a stage class (the plans are a stage table, StageTable.h and Ch23Table.h):
 //
-//   // Stg2_5.h (or the group's header)
-//   class Stg2_5 : public Ch23Stage {
-//       ENG_COMPONENT(Stg2_5, Ch23Stage)
-//   protected:
-//       const ch23::Plan& plan() const override;   // one entry of the group's table
-//   };
+//   // the group's header
+//   TABLE_STAGE(Stg2_5, Ch23Stage, plan)
 //   // group source
-//   ENG_DEFINE_COMPONENT(Stg2_5)
-//   void Stg2_5::describe(eng::ClassBuilder<Stg2_5>& b) { (void)b; }
-//   const ch23::Plan& Stg2_5::plan() const { return kStoryPlans.at("Stg2_5"); }
+//   DEFINE_TABLE_STAGE(Stg2_5, plan, kStoryPlans)
 //
-// and in the chapter's registration: eng::registerClass<Stg2_5>(); StageRegistry::add<Stg2_5>();
+// and in the chapter's registration: addStage<Stg2_5>();
 //
 // A class with an answer table must also name its answer routine, so that the answer buttons
 // reach it ("setQuestionAns"): call describeAnswers(b) in its describe(). A class without one
@@ -40,6 +34,7 @@
 #include <string>
 
 #include "chapters/common/Ch23Plan.h"
+#include "chapters/common/StageTable.h"
 #include "stage/StgBase.h"
 
 class Ch23Stage : public StgBase {
@@ -151,12 +146,3 @@ private:
     bool presentFits(const ch23::Present& p, const eng::Args& strArrArgs, bool bAnyEntry) const;
     void openPresented(const ch23::Present& p);
 };
-
-// A stage class that is nothing but its plan: CH23_PLAIN_STAGE(Stg2_5) declares it, and
-// CH23_DEFINE_STAGE(Stg2_5, table) (Ch23Table.h) defines it.
-#define CH23_PLAIN_STAGE(T)                      \
-    class T : public Ch23Stage {                 \
-        ENG_COMPONENT(T, Ch23Stage)              \
-    protected:                                   \
-        const ch23::Plan& plan() const override; \
-    };
