@@ -3,6 +3,7 @@
 
 #include "core/AppManager.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/services/SqlitePrefStore.h"
 #include "tests/core/CoreFixture.h"
 
@@ -214,6 +215,23 @@ TEST_F(PPManagerTest, ValueSetStraightIntoTheStoreSurvivesANormalQuit) {
     EXPECT_FALSE(disk.hasUnsavedChanges());
     SqlitePrefStore after(file);
     EXPECT_EQ(after.getInt("iLogInBonusShow"), 1);
+}
+
+// With no store installed nothing can be kept past the run: the game goes on with the values in
+// memory, every reader sees what PPManager wrote, and the log says so once.
+TEST_F(PPManagerTest, WithoutAStoreValuesLiveInMemoryAndTheLogSaysSoOnce) {
+    platform().prefs = nullptr;
+    PPManager& p = pp();
+    p.setPP("sNextStg", std::string("12"));
+    p.saveAmazonAndKilnLocal("sStage1_Comp", k28Zeros);
+    p.upDateStringPrefs("sStage1_Comp", 3, 28, '1');
+    EXPECT_EQ(saveStore().getString("sNextStg"), "12");
+    EXPECT_EQ(p.chkStrFlg("sStage1_Comp", 3), "1");
+    EXPECT_EQ(AppManager::instance()->iNextStgNum, 12);
+    const std::size_t told = world().log.engineCount("no preference store installed");
+    EXPECT_LE(told, 1u) << "told more than once";  // once per run: an earlier test may have been told
+    saveStore().setInt("iVibeMode", 1);
+    EXPECT_EQ(world().log.engineCount("no preference store installed"), told);
 }
 
 }  // namespace
