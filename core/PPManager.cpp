@@ -64,7 +64,6 @@ void PPManager::setPP(const std::string& strName, float iVal) {
         if (strName == "fBGMVolume") app->fBGMVolme = iVal;
         if (strName == "fSEVolume") app->fSEVolme = iVal;
     }
-    saveStore().save();
 }
 
 void PPManager::setPP(const std::string& strName, const std::string& strVal) {
@@ -81,7 +80,6 @@ void PPManager::setPP(const std::string& strName, const std::string& strVal) {
     if (app && strName == "sNextChapter") app->iNextChapter = *value;
     if (app && strName == "sNextStg") app->iNextStgNum = *value;
     if (strName == "Review") iReviewFlg = *value;
-    saveStore().save();
 }
 
 std::string PPManager::chkStrFlg(const std::string& strTargetKey, int strTargetNum) {
