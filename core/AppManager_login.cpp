@@ -4,10 +4,10 @@
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
@@ -61,10 +61,10 @@ std::string AppManager::changeTextBonus(int iLogInDay, std::string strTarget) co
 void AppManager::setAddTicket(int iLogInDay) { ctrlAdTicket(logInBonusTickets(iLogInDay)); }
 
 void AppManager::ctrlAdTicket(int iAddTicket) {
-    eng::PrefStore* store = eng::platform().prefs;
+    eng::PrefStore& store = saveStore();
     PPManager* pp = PPManager::instance();
-    if (!store || !pp || !store->hasKey("iStockTicketNo")) return;
-    pp->saveAmazonAndKilnLocal("iStockTicketNo", store->getInt("iStockTicketNo") + iAddTicket);
+    if (!pp || !store.hasKey("iStockTicketNo")) return;
+    pp->saveAmazonAndKilnLocal("iStockTicketNo", store.getInt("iStockTicketNo") + iAddTicket);
     // The scene's ticket display follows the new stock: the my page's stock label
     // (MypageManager), or the between-stages question when it is open (LoadForGameManager).
     const std::string& scene = eng::world().activeScene();

@@ -58,7 +58,7 @@ void LoadForGameManager::describe(eng::ClassBuilder<LoadForGameManager>& b) {
 
 void LoadForGameManager::start() {
     AppManager* app = AppManager::instance();
-    if (!app || !PPManager::instance() || !eng::platform().prefs) {
+    if (!app || !PPManager::instance()) {
         eng::Log::write("LoadForGameManager: the application object or the save data is missing; nothing is offered");
         return;
     }

@@ -5,19 +5,16 @@
 #include "core/LoadForGameManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 
 namespace {
 
 constexpr float kStageFadeSeconds = 0.5f;
 constexpr float kMyPageFadeSeconds = 1.5f;
-
-eng::PrefStore& store() { return *eng::platform().prefs; }
 
 void relay() { AppManager::instance()->setMoveScene("Load"); }
 
@@ -28,7 +25,7 @@ void LoadForGameManager::goToNextScene(const eng::Args& strNextSceneName) {
     // With no ticket at all no stage starts from here but a replay, a free one neither: the
     // open pop-up stays, and the player starts a free stage from the my page instead.
     const bool gated = a[0] != "MyPage" && !isCleared(a);
-    if (gated && store().getInt("iNowTicketNo") == 0 && store().getInt("iStockTicketNo") == 0) return;
+    if (gated && saveStore().getInt("iNowTicketNo") == 0 && saveStore().getInt("iStockTicketNo") == 0) return;
     startRoutine("scGoToNextScene", strNextSceneName);
 }
 

@@ -6,11 +6,10 @@
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -23,8 +22,6 @@ constexpr int kLineLoginTitle = 84;
 constexpr int kLineLoginExplain = 85;
 constexpr int kLineLoginCaution = 86;
 
-eng::PrefStore& store() { return *eng::platform().prefs; }
-
 }  // namespace
 
 void LoadForGameManager::popupConfirmTicketUse(const eng::Args& strAry) {
@@ -34,16 +31,16 @@ void LoadForGameManager::popupConfirmTicketUse(const eng::Args& strAry) {
 }
 
 eng::Routine LoadForGameManager::scPopUpTicket(eng::Args strAry) {
-    const int free = store().getInt("iNowTicketNo");
-    const int stock = store().getInt("iStockTicketNo");
+    const int free = saveStore().getInt("iNowTicketNo");
+    const int stock = saveStore().getInt("iStockTicketNo");
     PPManager* pp = PPManager::instance();
     const std::string stage2_5 = pp->chkStrFlg("sStage2_Comp", 5);
-    if (strAry[0] == "2" && strAry[1] == "5" && store().getInt("iLogInBonusShow") == 0 && stage2_5 == "0") {
+    if (strAry[0] == "2" && strAry[1] == "5" && saveStore().getInt("iLogInBonusShow") == 0 && stage2_5 == "0") {
         setSyosinsyaLogInPanel();
         co_return;
     }
     // Set straight into the store: it becomes durable with the next save.
-    if (stage2_5 == "1" && store().getInt("iLogInBonusShow") == 0) store().setInt("iLogInBonusShow", 1);
+    if (stage2_5 == "1" && saveStore().getInt("iLogInBonusShow") == 0) saveStore().setInt("iLogInBonusShow", 1);
 
     if (chkNonTicket(strAry)) {
         playSE("button");
@@ -73,8 +70,8 @@ eng::Routine LoadForGameManager::scPopUpTicket(eng::Args strAry) {
 
 void LoadForGameManager::redrawTicketConfirm() {
     if (!goConfirm_TicketUse) return;
-    const int free = store().getInt("iNowTicketNo");
-    const int stock = store().getInt("iStockTicketNo");
+    const int free = saveStore().getInt("iNowTicketNo");
+    const int stock = saveStore().getInt("iStockTicketNo");
     if (bNoTicketForm_ && (free != 0 || stock != 0)) {
         // The "no ticket left" text no longer holds: ask again with the tickets now held.
         MyMethod::setDestroyObj(goConfirm_TicketUse);

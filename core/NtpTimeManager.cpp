@@ -76,7 +76,7 @@ eng::Routine NtpTimeManager::WaitForRequest() {
     if (!reply.ok) co_return failVisit("the time query failed (" + reply.error + ")");
     auto answer = ntp::decodeReply(reply.bytes, nonce_);
     if (!answer) co_return failVisit("the time server's reply is not a sound answer to this query");
-    if (!AppManager::instance() || !PPManager::instance() || !eng::platform().prefs)
+    if (!AppManager::instance() || !PPManager::instance())
         co_return failVisit("no application object or save data");
     rcvAppDate = float(eng::world().time());
     takeOver(ntp::toUnixSeconds(*answer));

@@ -5,6 +5,7 @@
 #include "core/AppManager.h"
 #include "core/NtpTimeManager.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/Clock.h"
@@ -17,7 +18,6 @@ constexpr int kFullTickets = 5;
 constexpr int kFirstDayRuleUsed = 999;
 constexpr int kLastBonusDay = 10;
 
-eng::PrefStore& store() { return *eng::platform().prefs; }
 PPManager& saveData() { return *PPManager::instance(); }
 AppManager& app() { return *AppManager::instance(); }
 bool onMyPage() { return eng::world().activeScene() == "MyPage"; }
@@ -44,7 +44,7 @@ std::chrono::sys_days dateOf(const eng::CivilDateTime& t) {
 // back), the answer is the damaged one. Believed, it would move the refill time back, and the
 // next true answer would refill at once. Empty when the answer may be believed.
 std::string farBeforeLastRefill(const eng::CivilDateTime& network) {
-    eng::PrefStore& s = store();
+    eng::PrefStore& s = saveStore();
     if (!s.hasKey("iBeforeYear") || !s.hasKey("iBeforeMonth") || !s.hasKey("iBeforeDay")) return "";
     const eng::CivilDateTime last{s.getInt("iBeforeYear"), s.getInt("iBeforeMonth"), s.getInt("iBeforeDay"), 0, 0, 0};
     const auto day = std::chrono::days(1);
@@ -59,11 +59,11 @@ std::string farBeforeLastRefill(const eng::CivilDateTime& network) {
 
 void NtpTimeManager::getTicket() {
     if (std::string damaged = farBeforeLastRefill(ntpDate); !damaged.empty()) return failVisit(damaged);
-    if (!store().hasKey("sTicketPayData")) {
+    if (!saveStore().hasKey("sTicketPayData")) {
         ticketPayDate = todayAtFive();
         saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());
     }
-    if (!store().hasKey("iFirstKidouHour")) {
+    if (!saveStore().hasKey("iFirstKidouHour")) {
         saveData().saveAmazonAndKilnLocal("iFirstKidouHour", app().iHour);
         saveData().saveAmazonAndKilnLocal("iBeforeDay", app().iDay);
     }
@@ -71,7 +71,7 @@ void NtpTimeManager::getTicket() {
     if (!due) {
         // Left as it is, a damaged refill time would block every later refill; the next
         // visit starts over from today's refill time, as a first answer would.
-        std::string damaged = store().getString("sTicketPayData");
+        std::string damaged = saveStore().getString("sTicketPayData");
         saveData().saveAmazonAndKilnLocal("sTicketPayData", todayAtFive().format());
         return failVisit("the stored refill time \"" + damaged + "\" was unreadable");
     }
@@ -87,7 +87,7 @@ void NtpTimeManager::getTicket() {
 }
 
 std::optional<bool> NtpTimeManager::chkDateTime() {
-    auto parsed = eng::CivilDateTime::parse(store().getString("sTicketPayData"));
+    auto parsed = eng::CivilDateTime::parse(saveStore().getString("sTicketPayData"));
     if (!parsed) return std::nullopt;
     ticketPayDate = *parsed;
     // A refill time is never set more than a day ahead; one further out came from a wrong
@@ -98,7 +98,7 @@ std::optional<bool> NtpTimeManager::chkDateTime() {
         saveData().saveAmazonAndKilnLocal("sTicketPayData", ticketPayDate.format());
         return false;
     }
-    if (app().iDay == store().getInt("iBeforeDay") && beforeRefillHour(store().getInt("iFirstKidouHour"))) {
+    if (app().iDay == saveStore().getInt("iBeforeDay") && beforeRefillHour(saveStore().getInt("iFirstKidouHour"))) {
         saveData().saveAmazonAndKilnLocal("iFirstKidouHour", kFirstDayRuleUsed);
         return true;
     }
@@ -111,7 +111,7 @@ void NtpTimeManager::setTicket() {
 }
 
 void NtpTimeManager::setGuiTicket() {
-    int now = store().getInt("iNowTicketNo");
+    int now = saveStore().getInt("iNowTicketNo");
     if (now < kFullTickets) {
         saveData().saveAmazonAndKilnLocal("iNowTicketNo", kFullTickets);
         addTicket = now;
@@ -122,7 +122,7 @@ void NtpTimeManager::setGuiTicket() {
 
 // The stock is written back as it is: a refill never changes it.
 void NtpTimeManager::setCuiTicket() {
-    saveData().saveAmazonAndKilnLocal("iStockTicketNo", store().getInt("iStockTicketNo"));
+    saveData().saveAmazonAndKilnLocal("iStockTicketNo", saveStore().getInt("iStockTicketNo"));
 }
 
 void NtpTimeManager::redrawMyPage() {
@@ -148,10 +148,10 @@ void NtpTimeManager::storeNextPayDate() {
 }
 
 void NtpTimeManager::chkLogInBonus() {
-    if (saveData().chkStrFlg("sStage2_Comp", 5) == "1") store().setInt("iLogInBonusShow", 1);
-    if (store().getInt("iLogInBonusShow") != 1 || store().getInt("iLogInBonus") > kLastBonusDay) return;
-    if (store().getInt("iSyokaiLogin") == 0) store().setInt("iSyokaiLogin", 1);
-    int day = store().getInt("iLogInBonus") + 1;
+    if (saveData().chkStrFlg("sStage2_Comp", 5) == "1") saveStore().setInt("iLogInBonusShow", 1);
+    if (saveStore().getInt("iLogInBonusShow") != 1 || saveStore().getInt("iLogInBonus") > kLastBonusDay) return;
+    if (saveStore().getInt("iSyokaiLogin") == 0) saveStore().setInt("iSyokaiLogin", 1);
+    int day = saveStore().getInt("iLogInBonus") + 1;
     app().setLogInBonus(day);
     saveData().saveAmazonAndKilnLocal("iLogInBonus", day);
 }

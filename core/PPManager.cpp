@@ -6,25 +6,12 @@
 
 #include "core/AppManager.h"
 #include "core/PersistentSingleton.h"
+#include "core/SaveStore.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 
 ENG_DEFINE_COMPONENT(PPManager)
 
 namespace {
-
-eng::PrefStore& store() {
-    if (auto* p = eng::platform().prefs) return *p;
-    // Without an installed store nothing could be kept; say so once and keep values in memory.
-    static eng::MemoryPrefStore fallback;
-    static bool told = false;
-    if (!told) {
-        told = true;
-        eng::Log::write("PPManager: no preference store installed; values are kept in memory only");
-    }
-    return fallback;
-}
 
 // A decimal integer with an optional sign and nothing else, within 32 bits.
 std::optional<int> decimalInt(const std::string& text) {
@@ -51,22 +38,22 @@ PPManager* PPManager::instance() { return PersistentSingleton<PPManager>::get();
 void PPManager::awake() { PersistentSingleton<PPManager>::claim(*this); }
 
 void PPManager::onApplicationQuit() {
-    if (instance() == this) store().save();
+    if (instance() == this) saveStore().save();
 }
 
 void PPManager::saveAmazonAndKilnLocal(const std::string& key, int value) {
-    store().setInt(key, value);
-    store().save();
+    saveStore().setInt(key, value);
+    saveStore().save();
 }
 
 void PPManager::saveAmazonAndKilnLocal(const std::string& key, float value) {
-    store().setFloat(key, value);
-    store().save();
+    saveStore().setFloat(key, value);
+    saveStore().save();
 }
 
 void PPManager::saveAmazonAndKilnLocal(const std::string& key, const std::string& value) {
-    store().setString(key, value);
-    store().save();
+    saveStore().setString(key, value);
+    saveStore().save();
 }
 
 void PPManager::setPP(const std::string& strName, int iVal) { saveAmazonAndKilnLocal(strName, iVal); }
@@ -77,7 +64,6 @@ void PPManager::setPP(const std::string& strName, float iVal) {
         if (strName == "fBGMVolume") app->fBGMVolme = iVal;
         if (strName == "fSEVolume") app->fSEVolme = iVal;
     }
-    store().save();
 }
 
 void PPManager::setPP(const std::string& strName, const std::string& strVal) {
@@ -94,11 +80,10 @@ void PPManager::setPP(const std::string& strName, const std::string& strVal) {
     if (app && strName == "sNextChapter") app->iNextChapter = *value;
     if (app && strName == "sNextStg") app->iNextStgNum = *value;
     if (strName == "Review") iReviewFlg = *value;
-    store().save();
 }
 
 std::string PPManager::chkStrFlg(const std::string& strTargetKey, int strTargetNum) {
-    const std::string s = store().getString(strTargetKey);
+    const std::string s = saveStore().getString(strTargetKey);
     if (s.empty()) return "0";
     if (!inside(s, strTargetNum)) {
         eng::Log::write("PPManager.chkStrFlg: position " + std::to_string(strTargetNum) + " is outside \"" +
@@ -109,8 +94,8 @@ std::string PPManager::chkStrFlg(const std::string& strTargetKey, int strTargetN
 }
 
 void PPManager::upDateStringPrefs(const std::string& sKeyName, int iCharaNo, int /*iStrNo*/, char cNo) {
-    if (!store().hasKey(sKeyName)) return;
-    std::string s = store().getString(sKeyName);
+    if (!saveStore().hasKey(sKeyName)) return;
+    std::string s = saveStore().getString(sKeyName);
     if (!inside(s, iCharaNo)) {
         eng::Log::write("PPManager.upDateStringPrefs: position " + std::to_string(iCharaNo) + " is outside \"" +
                         sKeyName + "\" (" + std::to_string(s.size()) + " characters); nothing changed");
@@ -121,23 +106,23 @@ void PPManager::upDateStringPrefs(const std::string& sKeyName, int iCharaNo, int
 }
 
 int PPManager::checkStrAryData(const std::string& strData, char cChk) {
-    if (!store().hasKey(strData)) return 0;
-    const std::string s = store().getString(strData, "0");
+    if (!saveStore().hasKey(strData)) return 0;
+    const std::string s = saveStore().getString(strData, "0");
     return static_cast<int>(std::count(s.begin(), s.end(), cChk));
 }
 
 void PPManager::getPP(const std::string& key) {
-    if (key == "ClearFlg") iClearFlg = store().getInt(key);
-    if (key == "ClearStgNum") iClearStgNum = store().getInt(key);
-    if (key == "iReview") iReviewFlg = store().getInt(key);
+    if (key == "ClearFlg") iClearFlg = saveStore().getInt(key);
+    if (key == "ClearStgNum") iClearStgNum = saveStore().getInt(key);
+    if (key == "iReview") iReviewFlg = saveStore().getInt(key);
 }
 
-void PPManager::getPPAudioSetting() { iAudioSetting = store().getInt("iAudio", 1); }
+void PPManager::getPPAudioSetting() { iAudioSetting = saveStore().getInt("iAudio", 1); }
 
 void PPManager::setPPAudioSetting() { saveAmazonAndKilnLocal("iAudio", iAudioSetting); }
 
 std::string PPManager::ctrlOverRideStrPrefs(const std::string& key, int n) {
-    const std::string s = store().getString(key);
+    const std::string s = saveStore().getString(key);
     const std::size_t cut = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(s.size())));
     return s.substr(0, cut) + "1";
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The save-data component over the platform's preference store. Every write through it is
-// saved at once. It keeps four stored stage numbers and the two volumes mirrored in the
+// The save-data component over the preference store (reached through saveStore()). Every
+// write through it is saved at once, with one save per write. It keeps four stored stage numbers and the two volumes mirrored in the
 // application object, and reads and changes flag strings (one character per stage, card or
 // story flag) one position at a time.
 //
-// Values that other code sets straight into the store without a save become durable at the
+// Values that other code sets straight into saveStore() without a save become durable at the
 // next save, and at the latest when the application quits (onApplicationQuit saves).
 #include <string>
 

@@ -4,9 +4,9 @@
 
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
@@ -40,7 +40,7 @@ void showTickets(const eng::ObjRef& confirm, int free, int stock) {
 }
 
 Spent spendOne(const eng::ObjRef& confirm) {
-    const eng::PrefStore& store = *eng::platform().prefs;
+    const eng::PrefStore& store = saveStore();
     PPManager* pp = PPManager::instance();
     const int free = store.getInt("iNowTicketNo");
     const int stock = store.getInt("iStockTicketNo");

@@ -7,10 +7,10 @@
 #include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TweenAlpha.h"
@@ -109,7 +109,7 @@ void GalleryManager::start() {
     setGalleryCsvData();
     loadGalleryData();
     makeGallerySelect();
-    eng::PrefStore& prefs = *eng::platform().prefs;
+    eng::PrefStore& prefs = saveStore();
     if (prefs.getString("GalleryNew", "0") == "1" && PPManager::instance())
         PPManager::instance()->setPP("GalleryNew", std::string("0"));
 }
@@ -131,7 +131,7 @@ void GalleryManager::setGalleryCsvData() {
 }
 
 void GalleryManager::loadGalleryData() {
-    eng::PrefStore& prefs = *eng::platform().prefs;
+    eng::PrefStore& prefs = saveStore();
     if (!prefs.hasKey("sGalleryCard") && PPManager::instance())
         PPManager::instance()->setPP("sGalleryCard", std::string("000000000"));
     strsGalleryCardLoad = prefs.getString("sGalleryCard");

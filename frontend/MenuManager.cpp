@@ -4,10 +4,10 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "frontend/ContactMail.h"
@@ -57,7 +57,7 @@ void MenuManager::start() {
 }
 
 void MenuManager::setValueBtn() {
-    eng::PrefStore& prefs = *eng::platform().prefs;
+    eng::PrefStore& prefs = saveStore();
     if (!prefs.hasKey("iVibeMode")) storeInt("iVibeMode", 1);
     if (uisVibeMode) uisVibeMode->spriteName = prefs.getInt("iVibeMode") == 1 ? "vibe_on" : "vibe_off";
     initVolume(uislBGM, "fBGMVolume", true);
@@ -66,7 +66,7 @@ void MenuManager::setValueBtn() {
 }
 
 void MenuManager::initVolume(eng::CompRef<eng::Slider>& slider, const std::string& key, bool saveNow) {
-    eng::PrefStore& prefs = *eng::platform().prefs;
+    eng::PrefStore& prefs = saveStore();
     if (!prefs.hasKey(key)) {
         if (saveNow) storeFloat(key, 1.0f);
         else prefs.setFloat(key, 1.0f);
@@ -88,7 +88,7 @@ void MenuManager::ctrlSEVol() {
 
 void MenuManager::ctrlVibeBtn() {
     sceneops::playSound("button");
-    bool on = eng::platform().prefs->getInt("iVibeMode") == 1;
+    bool on = saveStore().getInt("iVibeMode") == 1;
     storeInt("iVibeMode", on ? 0 : 1);
     if (uisVibeMode) uisVibeMode->spriteName = on ? "vibe_off" : "vibe_on";
 }

@@ -8,12 +8,12 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/Network.h"
 #include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/services/Settings.h"
 #include "stage/HolderPlacement.h"
 
@@ -28,8 +28,6 @@ bool MypageManager::bDebugTools = true;
 namespace {
 
 constexpr int kLineNoNetwork = 73;
-
-eng::PrefStore& store() { return *eng::platform().prefs; }
 
 bool networkReachable() {
     const eng::Network* net = eng::platform().network;
@@ -111,7 +109,7 @@ void MypageManager::awake() {
 
 void MypageManager::start() {
     AppManager* app = AppManager::instance();
-    if (!app || !PPManager::instance() || !eng::platform().prefs) {
+    if (!app || !PPManager::instance()) {
         eng::Log::write("MypageManager: the application object or the save data is missing; the my page stays still");
         return;
     }
@@ -122,7 +120,7 @@ void MypageManager::start() {
     app->bSSFlg = false;
     app->bEndingFlg = false;
     if (!networkReachable()) return showOffline(*app);
-    if (store().getInt("iFirstKidou") == 0) writeFirstRunDefaults();
+    if (saveStore().getInt("iFirstKidou") == 0) writeFirstRunDefaults();
     // The tickets show what the store holds; a time answer that refills them redraws later.
     setTicket();
     setTicketStock();
@@ -131,8 +129,8 @@ void MypageManager::start() {
         if (goDebug) goDebug->setActive(true);
         if (goDebug2) goDebug2->setActive(true);
     }
-    fBGMVolme = store().getFloat("fBGMVolume", 1.0f);
-    fSEVolme = store().getFloat("fSEVolume", 1.0f);
+    fBGMVolme = saveStore().getFloat("fBGMVolume", 1.0f);
+    fSEVolme = saveStore().getFloat("fSEVolume", 1.0f);
     registerSounds();
     startTitleMusic();
     if (uisBtnShortStory) uisBtnShortStory->spriteName = "button_ss_mypage_on";
@@ -152,11 +150,11 @@ void MypageManager::writeFirstRunDefaults() {
     for (const char* kind : {"_Comp", "_Lock_Open"})
         for (int chapter = 1; chapter <= 5; ++chapter) {
             const std::string key = "sStage" + std::to_string(chapter) + kind;
-            if (!store().hasKey(key)) addStr(stageCount(chapter), "0", key);
+            if (!saveStore().hasKey(key)) addStr(stageCount(chapter), "0", key);
         }
     PPManager* pp = PPManager::instance();
     // The vibration flag goes in without a save of its own: the writes below carry it.
-    store().setInt("iVibeMode", 1);
+    saveStore().setInt("iVibeMode", 1);
     pp->saveAmazonAndKilnLocal("iStockTicketNo", 0);
     pp->saveAmazonAndKilnLocal("iNowTicketNo", 5);
     pp->saveAmazonAndKilnLocal("iFirstKidou", 1);
@@ -195,15 +193,15 @@ void MypageManager::setGalleryCsvData() {
 
 void MypageManager::setChallengeGameNum() {
     AppManager& app = *AppManager::instance();
-    app.iChallengeChapter = stageNumber(store().getString("sPlayingGameChapter", "1"));
-    app.iChallengeStgNum = stageNumber(store().getString("sPlayingGameStg", "0"));
-    app.iNextChapter = stageNumber(store().getString("sNextChapter", "1"));
-    app.iNextStgNum = stageNumber(store().getString("sNextStg", "0"));
+    app.iChallengeChapter = stageNumber(saveStore().getString("sPlayingGameChapter", "1"));
+    app.iChallengeStgNum = stageNumber(saveStore().getString("sPlayingGameStg", "0"));
+    app.iNextChapter = stageNumber(saveStore().getString("sNextChapter", "1"));
+    app.iNextStgNum = stageNumber(saveStore().getString("sNextStg", "0"));
 }
 
 int MypageManager::getPPcountInKey(const std::string& key) {
-    if (store().hasKey(key)) {
-        cCharArray = store().getString(key);
+    if (saveStore().hasKey(key)) {
+        cCharArray = saveStore().getString(key);
     } else if (const int chapter = chapterOfStageKey(key)) {
         addStr(stageCount(chapter), "0", key);
     } else {
@@ -226,8 +224,8 @@ int MypageManager::countAllClearStageNo() {
 }
 
 bool MypageManager::ctrlStageBtnOpen(const std::string& key) {
-    if (!store().hasKey(key)) return false;
-    const std::string value = store().getString(key);
+    if (!saveStore().hasKey(key)) return false;
+    const std::string value = saveStore().getString(key);
     return !value.empty() && value[0] != '0';
 }
 

@@ -8,11 +8,10 @@
 #include "core/AppManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "core/TicketConfirm.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "frontend/MypageManager.h"
 
@@ -28,8 +27,6 @@ constexpr std::array<std::pair<int, int>, 15> kEndingStages{{
     {1, 27}, {2, 6}, {2, 31}, {2, 32}, {3, 25}, {4, 22}, {4, 30}, {4, 35},
     {4, 36}, {5, 2}, {5, 16}, {5, 24}, {5, 27}, {5, 30}, {5, 31},
 }};
-
-eng::PrefStore& store() { return *eng::platform().prefs; }
 
 bool isDecimal(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -51,9 +48,9 @@ void MypageManager::ctrlGameStart() {
         return popUpObj({"NonTicekt"});
     }
     if (endingJudge()) return popUpObj({"SelectStage"});
-    if (store().getInt("iPlayingGameContinue") == 1) return popUpObj({"Continue"});
-    app.iChallengeChapter = stageNumber(store().getString("sNextChapter", "1"));
-    app.iChallengeStgNum = stageNumber(store().getString("sNextStg", "0"));
+    if (saveStore().getInt("iPlayingGameContinue") == 1) return popUpObj({"Continue"});
+    app.iChallengeChapter = stageNumber(saveStore().getString("sNextChapter", "1"));
+    app.iChallengeStgNum = stageNumber(saveStore().getString("sNextStg", "0"));
     const eng::Args next{std::to_string(app.iChallengeChapter), std::to_string(app.iChallengeStgNum), "1", "0"};
     if (isCleared(next)) {
         bInCtrGameYomikaesi = true;
@@ -126,11 +123,11 @@ void MypageManager::popupConfirmTicketUse(const eng::Args& a) {
         startRoutine(scGoToNextScene({a[0], a[1], "0"}, true), "scGoToNextScene");
         return;
     }
-    if (!store().hasKey("sNowNewChallenge")) PPManager::instance()->saveAmazonAndKilnLocal("sNowNewChallenge", a[0] + "_" + a[1]);
-    const std::string paid = store().getString("sNowNewChallenge");
+    if (!saveStore().hasKey("sNowNewChallenge")) PPManager::instance()->saveAmazonAndKilnLocal("sNowNewChallenge", a[0] + "_" + a[1]);
+    const std::string paid = saveStore().getString("sNowNewChallenge");
     const std::size_t cut = paid.find('_');
     const bool lastPaid = cut != std::string::npos && paid.substr(0, 1) == a[0] && paid.substr(cut + 1) == a[1];
-    if (lastPaid || (store().getInt("iPlayingGameContinue") == 1 && !goPopUp && !endingJudge()))
+    if (lastPaid || (saveStore().getInt("iPlayingGameContinue") == 1 && !goPopUp && !endingJudge()))
         return chkContinue(a);
     if (!isCleared(a)) return openTicketConfirm(a);
     playSE("pera");
@@ -150,7 +147,7 @@ void MypageManager::chkContinue(const eng::Args& a) {
         return;
     }
     const bool open = PPManager::instance()->chkStrFlg("sStage" + a[0] + "_Lock_Open", stageNumber(a[1])) == "1";
-    if (open && store().getString("sNowNewChallenge") == a[0] + "_" + a[1]) {
+    if (open && saveStore().getString("sNowNewChallenge") == a[0] + "_" + a[1]) {
         hideStageList();
         openPopUp("Common/TyuudanPopBingo", kLineResume);
         wire(goPopUp, "PopUp/Label1/Btns/Yes", "goToNextScene", a);
@@ -169,7 +166,7 @@ void MypageManager::openTicketConfirm(const eng::Args& a) {
     playSE("pera");
     if (!setObj("Mypage/Confirm_TicketUse", "Middle", goConfirm_TicketUse)) return;
     wire(goConfirm_TicketUse, "Window/Btns/Yes", "goToNextScene", a);
-    ticket::showTickets(goConfirm_TicketUse, store().getInt("iNowTicketNo"), store().getInt("iStockTicketNo"));
+    ticket::showTickets(goConfirm_TicketUse, saveStore().getInt("iNowTicketNo"), saveStore().getInt("iStockTicketNo"));
 }
 
 void MypageManager::openPopUp(const std::string& path, int line) {
@@ -205,7 +202,7 @@ void MypageManager::goToNextScene(const eng::Args& a) {
 // The confirmation open with neither a free nor a stock ticket: it says so, and its Yes
 // starts nothing from now on.
 bool MypageManager::noTicketAtAll() {
-    if (!goConfirm_TicketUse || store().getInt("iNowTicketNo") != 0 || store().getInt("iStockTicketNo") != 0)
+    if (!goConfirm_TicketUse || saveStore().getInt("iNowTicketNo") != 0 || saveStore().getInt("iStockTicketNo") != 0)
         return false;
     playSE("button");
     for (const char* path : {"Window/Index", "Window/Text/Label", "Window/Text/StockCaption", "Window/Text/StockTicket",
@@ -298,8 +295,8 @@ void MypageManager::setTicket() {
     // The 05:00 mark goes once free tickets are back (a refill landing on this page).
     show(goAM5, false);
     int n = kFreePoints;
-    if (store().hasKey("iNowTicketNo")) {
-        n = std::min(store().getInt("iNowTicketNo"), kFreePoints);
+    if (saveStore().hasKey("iNowTicketNo")) {
+        n = std::min(saveStore().getInt("iNowTicketNo"), kFreePoints);
         if (n == 0) return show(goAM5, true);
         if (n < 0) return;
     } else {
@@ -309,5 +306,5 @@ void MypageManager::setTicket() {
 }
 
 void MypageManager::setTicketStock() {
-    if (uiliStockTicketNo) uiliStockTicketNo->text = "+" + std::to_string(store().getInt("iStockTicketNo"));
+    if (uiliStockTicketNo) uiliStockTicketNo->text = "+" + std::to_string(saveStore().getInt("iStockTicketNo"));
 }

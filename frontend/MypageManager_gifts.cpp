@@ -7,12 +7,12 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/NativeServices.h"
 #include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
@@ -27,9 +27,7 @@ constexpr int kLineThanks = 69;
 constexpr int kLineThankYouGift = 78;
 constexpr int kThankYouTickets = 15;
 
-eng::PrefStore& store() { return *eng::platform().prefs; }
-
-bool given(const char* key) { return store().getInt(key) == 1; }
+bool given(const char* key) { return saveStore().getInt(key) == 1; }
 bool bothCampaignGiftsGiven() { return given("iPresentKyouyu") && given("iPresentTwitter"); }
 
 void openPage(const std::string& url) {
@@ -140,8 +138,8 @@ void MypageManager::setKansyaPresent() {
 void MypageManager::addPresentTicket() { ctrlAdTicket(1); }
 
 void MypageManager::ctrlAdTicket(int n) {
-    if (store().hasKey("iStockTicketNo"))
-        PPManager::instance()->saveAmazonAndKilnLocal("iStockTicketNo", store().getInt("iStockTicketNo") + n);
+    if (saveStore().hasKey("iStockTicketNo"))
+        PPManager::instance()->saveAmazonAndKilnLocal("iStockTicketNo", saveStore().getInt("iStockTicketNo") + n);
     setTicketStock();
 }
 
@@ -255,7 +253,7 @@ void MypageManager::debugAllKaihou() {
 
 void MypageManager::debugAllSyokika() {
     if (!bDebugTools) return;
-    store().deleteAll();
-    store().save();
+    saveStore().deleteAll();
+    saveStore().save();
     startRoutine("scGoToScene", eng::Args{"PreTitle", "0.7"});
 }

@@ -5,10 +5,9 @@
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/TweenScale.h"
 #include "frontend/MypageManager.h"
 
@@ -85,7 +84,7 @@ void MypageManager::popupStg(const std::string& chapter) {
     if (goSelectStagePopup) goSelectStagePopup->setActive(false);
     if (!setObj("Mypage/SelectStory_Stage" + chapter + "Popup", "Middle", goPopUpStg)) return;
     popUpOverRay(kOverlayDepth, goOverRaySelectStagePopup);
-    const std::string locks = eng::platform().prefs->getString(stageKey(n, "_Lock_Open"));
+    const std::string locks = saveStore().getString(stageKey(n, "_Lock_Open"));
     setText(goPopUpStg, "Index/CompRate/Rate_Label",
             std::to_string(getPPcountInKey(stageKey(n, "_Comp"))) + "/" + std::to_string(count));
     const std::string btns = "SelectBtns/Scroll View/col_Area/Btns/";

@@ -6,10 +6,9 @@
 #include "core/AudioManager.h"
 #include "core/MyCSVLoad.h"
 #include "core/MyMethod.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "stage/SceneOps.h"
@@ -79,7 +78,7 @@ void ShortStoryManager::setAudio() {
 }
 
 bool ShortStoryManager::trueEndingSeen() {
-    const std::string flags = eng::platform().prefs->getString("sStage5_Comp", "");
+    const std::string flags = saveStore().getString("sStage5_Comp", "");
     return flags.size() > kTrueEndingFlag && flags[kTrueEndingFlag] == '1';
 }
 

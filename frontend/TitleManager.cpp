@@ -6,10 +6,10 @@
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
@@ -81,7 +81,7 @@ void TitleManager::start() {
 
 void TitleManager::readVolumes() {
     auto& app = *AppManager::instance();
-    const eng::PrefStore& prefs = *eng::platform().prefs;
+    const eng::PrefStore& prefs = saveStore();
     app.fBGMVolme = prefs.getFloat("fBGMVolume", 1.0f);
     app.fSEVolme = prefs.getFloat("fSEVolume", 1.0f);
 }
@@ -111,8 +111,7 @@ void TitleManager::setParrentObj() {
 }
 
 int TitleManager::setTitleType() {
-    auto* prefs = eng::platform().prefs;
-    return prefs ? prefs->getInt("iTitleImgType", 1) : 1;
+    return saveStore().getInt("iTitleImgType", 1);
 }
 
 void TitleManager::setStartSetting() {

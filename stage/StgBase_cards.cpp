@@ -7,6 +7,7 @@
 
 #include "core/AppManager.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/services/AnalyticsLog.h"
@@ -46,15 +47,14 @@ void StgBase::describeCards(eng::ClassBuilder<StgBase>& b) {
 // ---- Gallery cards ---------------------------------------------------------------------
 
 void StgBase::setGallaryStatus() {
-    const eng::PrefStore* prefs = eng::platform().prefs;
-    if (!prefs) return eng::Log::write("cards: no preference store; no gallery status");
-    if (!prefs->hasKey(kCardKey)) {
+    const eng::PrefStore& prefs = saveStore();
+    if (!prefs.hasKey(kCardKey)) {
         if (PPManager* pp = PPManager::instance())
             pp->setPP(kCardKey, std::string("000000000"));
         else
             eng::Log::write("cards: no save-data store; sGalleryCard not created");
     }
-    strGalleryStatus = prefs->getString(kCardKey, "");
+    strGalleryStatus = prefs.getString(kCardKey, "");
 }
 
 bool StgBase::chkGallaryHaveStatus(int iTargetCardNum, const std::string& strCardKind) const {
@@ -63,9 +63,9 @@ bool StgBase::chkGallaryHaveStatus(int iTargetCardNum, const std::string& strCar
 }
 
 void StgBase::sGalleryCardGeted(const std::string& strTargetCharaName, int iCharaNum) {
-    const eng::PrefStore* prefs = eng::platform().prefs;
-    if (!prefs || !prefs->hasKey(kCardKey)) return;
-    const std::string status = prefs->getString(kCardKey, "");
+    const eng::PrefStore& prefs = saveStore();
+    if (!prefs.hasKey(kCardKey)) return;
+    const std::string status = prefs.getString(kCardKey, "");
     if (iCharaNum < 0 || std::size_t(iCharaNum) >= status.size()) return;
     const char c = status[std::size_t(iCharaNum)];
     if (c == '0') return;

@@ -5,10 +5,9 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/CameraShake.h"
 #include "engine/ui/TweenPosition.h"
 #include "stage/GameManager.h"
@@ -71,7 +70,7 @@ void StgBase::startQuake(float fAmplitude, float fInterval) {
 }
 
 // The game never vibrates the device; the setting is read and nothing else happens.
-void StgBase::startVibe() { (void)eng::platform().prefs->getInt("iVibeMode"); }
+void StgBase::startVibe() { (void)saveStore().getInt("iVibeMode"); }
 
 // ---- Flashback film ------------------------------------------------------------------------
 

@@ -8,9 +8,9 @@
 
 #include "core/AppManager.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/services/Platform.h"
 #include "engine/services/PrefStore.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
@@ -106,7 +106,7 @@ void StgBase::setPowerGauge() {
         return;
     }
     show(gm->goTopObj->findChild("Header/PowerGauge"), true);
-    const float saved = eng::platform().prefs->getFloat(jinmonKey(chapterPlayed(), stagePlayed() - 1));
+    const float saved = saveStore().getFloat(jinmonKey(chapterPlayed(), stagePlayed() - 1));
     if (saved == 0.0f) return;
     setFill(gm->goEXPhide, saved);
     setFill(gm->goEXP, saved);
@@ -126,7 +126,7 @@ void StgBase::allKaifukuJinmon() {
     AppManager* app = AppManager::instance();
     if (!app || !runOf(chapter)) return;
     const int n = chapter == 2 ? app->iChallengeJINMON2 : chapter == 3 ? app->iChallengeJINMON3 : app->iChallengeJINMON5;
-    eng::PrefStore& prefs = *eng::platform().prefs;
+    eng::PrefStore& prefs = saveStore();
     for (int i = 0; i < n; ++i) prefs.setFloat(jinmonKey(chapter, stagePlayed() - i), 1.0f);
     prefs.save();
 }

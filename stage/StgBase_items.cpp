@@ -5,11 +5,10 @@
 
 #include "core/AppManager.h"
 #include "core/MyMethod.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "stage/GameManager.h"
@@ -33,8 +32,7 @@ Played played() {
 }
 
 int storedInt(const std::string& key) {
-    eng::PrefStore* prefs = eng::platform().prefs;
-    return prefs ? prefs->getInt(key, 0) : 0;
+    return saveStore().getInt(key, 0);
 }
 
 void add(std::vector<std::string>& list, std::initializer_list<const char*> names) {
@@ -66,8 +64,7 @@ void addChapter5Stamp(std::vector<std::string>& list, int s) {
         add(list, {"item9", "item10"});
         return;
     }
-    eng::PrefStore* prefs = eng::platform().prefs;
-    const std::string stamps = prefs ? prefs->getString("sStampBreak", "") : "";
+    const std::string stamps = saveStore().getString("sStampBreak", "");
     if (std::count(stamps.begin(), stamps.end(), '1') > 0) {
         if (s <= 19) add(list, {"item62"});
         return;
@@ -77,7 +74,7 @@ void addChapter5Stamp(std::vector<std::string>& list, int s) {
     } else if (s == 14 || s == 15 || s == 17 || s == 18 || s == 19) {
         add(list, {"item62"});
         // Written straight into the store: durable at the next save or at quit.
-        if (prefs) prefs->setString("sStampBreak", "100");
+        saveStore().setString("sStampBreak", "100");
     }
 }
 

@@ -6,12 +6,12 @@
 #include "core/AppManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/NativeServices.h"
 #include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "stage/ChildWidgets.h"
 #include "stage/GameManager.h"
@@ -31,8 +31,7 @@ constexpr int kLineTicketAfter = 77;
 constexpr int kTicketPoints = 5;
 
 int storedInt(const std::string& key) {
-    const eng::PrefStore* prefs = eng::platform().prefs;
-    return prefs ? prefs->getInt(key, 0) : 0;
+    return saveStore().getInt(key, 0);
 }
 
 void storeInt(const std::string& key, int value) {
@@ -311,9 +310,8 @@ void StgBase::setTicket() {
     GameManager* gm = GC_GameManager.get();
     if (!gm) return;
     for (eng::ObjRef& point : gm->goTicketGaugePoint) show(point, false);
-    const eng::PrefStore* prefs = eng::platform().prefs;
     int iFree = 0;
-    if (prefs && !prefs->hasKey("iNowTicketNo")) {
+    if (!saveStore().hasKey("iNowTicketNo")) {
         storeInt("iNowTicketNo", kTicketPoints);
         iFree = kTicketPoints;
     } else {

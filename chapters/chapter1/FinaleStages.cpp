@@ -6,11 +6,10 @@
 #include "core/AppManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "stage/ChildWidgets.h"
 #include "stage/SceneOps.h"
 
@@ -40,8 +39,7 @@ void Stg1_25::describe(eng::ClassBuilder<Stg1_25>&) {}
 
 void Stg1_25::afterGray() {
     setPowerGauge();
-    const eng::PrefStore* prefs = eng::platform().prefs;
-    if (PPManager* pp = PPManager::instance(); pp && prefs && !prefs->hasKey("sFuwaShinrai"))
+    if (PPManager* pp = PPManager::instance(); pp && !saveStore().hasKey("sFuwaShinrai"))
         pp->saveAmazonAndKilnLocal("sFuwaShinrai", std::string("000"));
     setHintBtn();
 }
@@ -105,9 +103,8 @@ void Stg1_26::onAnswer(const std::string& strButton) {
 
 bool Stg1_26::onTalkEnd(const std::string& strTalk) {
     if (strTalk != "5") return false;
-    const eng::PrefStore* prefs = eng::platform().prefs;
     // The title picture is only ever raised; written at once, so a quit now keeps it.
-    if (PPManager* pp = PPManager::instance(); pp && prefs && prefs->getInt("iTitleImgType", 0) <= 1)
+    if (PPManager* pp = PPManager::instance(); pp && saveStore().getInt("iTitleImgType", 0) <= 1)
         pp->saveAmazonAndKilnLocal("iTitleImgType", 2);
     sceneops::playSound("pera");
     setMiddleObj("Common/help1", goHelp);

@@ -3,9 +3,8 @@
 #include "chapters/common/Ch23Table.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "stage/SceneOps.h"
@@ -119,7 +118,7 @@ STAGE_ROW(Stg2_34, plan, kStoryPlans)
 bool Stg2_34::talkEnd(int iTalk, const eng::Args& record) {
     (void)record;
     if (iTalk != 1) return true;
-    if (eng::platform().prefs->getInt("iTitleImgType", 0) <= 2)
+    if (saveStore().getInt("iTitleImgType", 0) <= 2)
         if (PPManager* pp = PPManager::instance()) pp->setPP("iTitleImgType", 3);
     return true;
 }

@@ -1,10 +1,9 @@
 #include "chapters/chapter3/SearchRoom.h"
 
 #include "chapters/common/Ch23Table.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "stage/ChildWidgets.h"
 #include "stage/SceneOps.h"
 
@@ -102,6 +101,6 @@ void Stg3_3::toggleDrawer() {
 // two conditions hold.
 bool Stg3_3::cardInDrawer() const {
     if (bCardItem2 || strRoomName != "tetu") return false;
-    const std::string comp = eng::platform().prefs->getString("sStage5_Comp", "");
+    const std::string comp = saveStore().getString("sStage5_Comp", "");
     return comp.size() > 30 && comp[30] == '1';
 }

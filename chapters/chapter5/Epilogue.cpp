@@ -6,10 +6,9 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -35,8 +34,7 @@ void playChildTween(const eng::ObjRef& still, const char* child, bool bForward) 
 }
 
 int savedNumber(const char* key) {
-    auto* prefs = eng::platform().prefs;
-    return prefs ? prefs->getInt(key, 0) : 0;
+    return saveStore().getInt(key, 0);
 }
 
 }  // namespace

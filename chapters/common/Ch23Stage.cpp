@@ -6,11 +6,10 @@
 #include "core/AudioManager.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "stage/GameManager.h"
@@ -179,7 +178,7 @@ void Ch23Stage::leave(const ch23::Exit& exit) {
 // The title picture only moves forward; the value is saved at once, so a quit before the
 // scene changes keeps it.
 void Ch23Stage::raiseTitlePicture(int iPicture) {
-    if (iPicture <= 0 || eng::platform().prefs->getInt("iTitleImgType", 0) >= iPicture) return;
+    if (iPicture <= 0 || saveStore().getInt("iTitleImgType", 0) >= iPicture) return;
     if (PPManager* pp = PPManager::instance()) pp->setPP("iTitleImgType", iPicture);
 }
 

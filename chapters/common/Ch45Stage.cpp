@@ -7,11 +7,10 @@
 #include "core/MyDT.h"
 #include "core/MyMethod.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/services/Platform.h"
-#include "engine/services/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -224,6 +223,5 @@ void Ch45Stage::rewireItemClose() {
 }
 
 int Ch45Stage::prefInt(const std::string& strKey) {
-    eng::PrefStore* prefs = eng::platform().prefs;
-    return prefs ? prefs->getInt(strKey, 0) : 0;
+    return saveStore().getInt(strKey, 0);
 }

@@ -1,8 +1,11 @@
 // The save-data component: saved writes, mirrors, flag strings and durability at quit.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/AppManager.h"
 #include "core/PPManager.h"
+#include "core/SaveStore.h"
 #include "engine/services/SqlitePrefStore.h"
 #include "tests/core/CoreFixture.h"
 
@@ -214,6 +217,65 @@ TEST_F(PPManagerTest, ValueSetStraightIntoTheStoreSurvivesANormalQuit) {
     EXPECT_FALSE(disk.hasUnsavedChanges());
     SqlitePrefStore after(file);
     EXPECT_EQ(after.getInt("iLogInBonusShow"), 1);
+}
+
+// With no store installed nothing can be kept past the run: the game goes on with the values in
+// memory, every reader sees what PPManager wrote, and the log says so once.
+TEST_F(PPManagerTest, WithoutAStoreValuesLiveInMemoryAndTheLogSaysSoOnce) {
+    platform().prefs = nullptr;
+    PPManager& p = pp();
+    p.setPP("sNextStg", std::string("12"));
+    p.saveAmazonAndKilnLocal("sStage1_Comp", k28Zeros);
+    p.upDateStringPrefs("sStage1_Comp", 3, 28, '1');
+    EXPECT_EQ(saveStore().getString("sNextStg"), "12");
+    EXPECT_EQ(p.chkStrFlg("sStage1_Comp", 3), "1");
+    EXPECT_EQ(AppManager::instance()->iNextStgNum, 12);
+    const std::size_t told = world().log.engineCount("no preference store installed");
+    EXPECT_LE(told, 1u) << "told more than once";  // once per run: an earlier test may have been told
+    saveStore().setInt("iVibeMode", 1);
+    EXPECT_EQ(world().log.engineCount("no preference store installed"), told);
+}
+
+// A store that counts the writes handed to its backend, which takes them or refuses them.
+class CountingStore : public MemoryPrefStore {
+public:
+    int writes = 0;
+    bool refuse = false;
+
+protected:
+    bool commit(const PrefChanges&) override {
+        ++writes;
+        return !refuse;
+    }
+};
+
+// One set is one write, also when the disk refuses it (the change then waits for the next save;
+// a second write at once would only meet the same refusal).
+TEST_F(PPManagerTest, EverySetIsWrittenOnce) {
+    CountingStore counting;
+    platform().prefs = &counting;
+    PPManager& p = pp();
+    struct Case { const char* what; std::function<void()> set; };
+    const Case cases[] = {
+        {"int", [&] { p.setPP("iNowTicketNo", 3); }},
+        {"float", [&] { p.setPP("fBGMVolume", 0.5f); }},
+        {"double", [&] { p.setPP("fJINMON_2_3", 0.5); }},
+        {"mirrored string", [&] { p.setPP("sNextStg", std::string("12")); }},
+        {"string", [&] { p.setPP("sNowNewChallenge", std::string("2_3")); }},
+        {"not a number", [&] { p.setPP("sNextStg", std::string("abc")); }},
+        {"saveAmazonAndKilnLocal", [&] { p.saveAmazonAndKilnLocal("sX", std::string("abc")); }},
+    };
+    for (bool refuse : {false, true}) {
+        counting.refuse = refuse;
+        for (const Case& c : cases) {
+            counting.writes = 0;
+            c.set();
+            EXPECT_EQ(counting.writes, 1) << c.what << (refuse ? ", refused" : "");
+            EXPECT_EQ(counting.hasUnsavedChanges(), refuse) << c.what;
+        }
+    }
+    EXPECT_EQ(AppManager::instance()->iNextStgNum, 12);
+    EXPECT_EQ(AppManager::instance()->fBGMVolme, 0.5f);
 }
 
 }  // namespace
