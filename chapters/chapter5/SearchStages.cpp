@@ -148,14 +148,10 @@ void Stg5_5::setDaiyaruNum(const eng::Args& strArrArgs) {
 }
 
 eng::Routine Stg5_5::scDaiyaruLockOpen() {
-    if (GameManager* gm = GC_GameManager.get()) show(gm->goAllNotActive, true);
-    playSound("keyopen");
-    setEffect("f");
-    co_await eng::seconds(0.5);
-    resetBgZm(eng::Args{"SoundOff"});
-    bDaiyaruLockOpen = true;
-    talk(8);
-    clearDialTouched(*this);
+    return openDialLock(*this, [this] {
+        bDaiyaruLockOpen = true;
+        talk(8);
+    });
 }
 
 // Every way a zoom leaves zeroes the digits, so a reopened lock starts from what it shows.

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "stage/GameManager.h"
 #include "stage/SceneOps.h"
 
 namespace {
@@ -49,4 +50,14 @@ bool pressDialWheel(StgBase& stage, const Ch45Dial& dial, const std::string& str
 
 void clearDialTouched(StgBase& stage) {
     for (bool StgBase::*t : kTouched) stage.*t = false;
+}
+
+eng::Routine openDialLock(StgBase& stage, std::function<void()> opened) {
+    if (GameManager* gm = stage.GC_GameManager.get()) sceneops::show(gm->goAllNotActive, true);
+    sceneops::playSound("keyopen");
+    stage.setEffect("f");
+    co_await eng::seconds(0.5);
+    stage.resetBgZm(eng::Args{"SoundOff"});
+    if (opened) opened();
+    clearDialTouched(stage);
 }
