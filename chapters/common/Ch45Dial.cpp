@@ -5,7 +5,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "stage/GameManager.h"
 #include "stage/SceneOps.h"
 
 namespace {
@@ -53,7 +52,7 @@ void clearDialTouched(StgBase& stage) {
 }
 
 eng::Routine openDialLock(StgBase& stage, std::function<void()> opened) {
-    if (GameManager* gm = stage.GC_GameManager.get()) sceneops::show(gm->goAllNotActive, true);
+    stage.setAllNotActive(true);
     sceneops::playSound("keyopen");
     stage.setEffect("f");
     co_await eng::seconds(0.5);

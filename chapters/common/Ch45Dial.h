@@ -1,5 +1,5 @@
 #pragma once
-// Digit dials and padlocks of chapters 4 and 5: a background zoom with one digit sprite per
+// Digit dials and padlocks of chapters 2, 4 and 5: a background zoom with one digit sprite per
 // wheel ("num/1".."num/4", or the dial's own child prefix) and one button per wheel sending the stage's wheel handler the
 // wheel's number. The digits and touched flags are the stage base's, shared by every dial of
 // a stage; a stage gives each dial as data and asks whether a press opened it.
