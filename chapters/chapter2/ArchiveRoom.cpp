@@ -228,14 +228,10 @@ void Stg2_22::setDaiyaruNum(const eng::Args& strArrArgs) {
 }
 
 eng::Routine Stg2_22::scDaiyaruLockOpen() {
-    setAllNotActive(true);
-    playSound("keyopen");
-    setEffect("f");
-    co_await eng::seconds(0.5);
-    resetBgZm(eng::Args{"SoundOff"});
-    bDaiyaruLockOpen = true;
-    openTalk(17);
-    clearDialTouched(*this);
+    return openDialLock(*this, [this] {
+        bDaiyaruLockOpen = true;
+        openTalk(17);
+    });
 }
 
 eng::Routine Stg2_22::sc_tapAlpaDestroy(eng::ObjRef obj) {

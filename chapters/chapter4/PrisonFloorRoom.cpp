@@ -169,31 +169,22 @@ void Stg4_24::setDaiyaruNum2(const eng::Args& strArrArgs) {
 
 void Stg4_24::setDaiyaruNum3(const eng::Args& strArrArgs) { pressDialWheel(*this, kPlate, strArrArgs[0]); }
 
+// The cabinet opens on its lever and, for a player without it, the card.
 eng::Routine Stg4_24::scDaiyaruLockOpen() {
-    GameManager* gm = GC_GameManager.get();
-    if (gm) show(gm->goAllNotActive, true);
-    playSound("keyopen");
-    setEffect("f");
-    co_await eng::seconds(0.5);
-    resetBgZm(eng::Args{"SoundOff"});
-    bDaiyaruLockOpen = true;
-    showChild("soukan_tana/bg_soukan_open", true);
-    showChild("soukan_tana/bg_soukan_open/bg_soukan_lever", !bItem36Get);
-    showChild("soukan_tana/bg_soukan_open/card_kongou1", !bCardItem1);
-    talk(10);
-    clearDialTouched(*this);
+    return openDialLock(*this, [this] {
+        bDaiyaruLockOpen = true;
+        showChild("soukan_tana/bg_soukan_open", true);
+        showChild("soukan_tana/bg_soukan_open/bg_soukan_lever", !bItem36Get);
+        showChild("soukan_tana/bg_soukan_open/card_kongou1", !bCardItem1);
+        talk(10);
+    });
 }
 
 eng::Routine Stg4_24::scDaiyaruLockOpen2() {
-    GameManager* gm = GC_GameManager.get();
-    if (gm) show(gm->goAllNotActive, true);
-    playSound("keyopen");
-    setEffect("f");
-    co_await eng::seconds(0.5);
-    resetBgZm(eng::Args{"SoundOff"});
-    bDaiyaruLockOpen2 = true;
-    talk(24);
-    clearDialTouched(*this);
+    return openDialLock(*this, [this] {
+        bDaiyaruLockOpen2 = true;
+        talk(24);
+    });
 }
 
 // A dial zoom always opens at 0 on every wheel, so the code shown is the code checked.

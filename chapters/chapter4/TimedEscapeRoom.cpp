@@ -180,14 +180,7 @@ void Stg4_32::handleMove(const eng::Args& strArrArgs) {
 
 // A time-up during the wait wins: talk 9 is already on screen and stays there.
 eng::Routine Stg4_32::sc_HandelTouch() {
-    setAllNotActive(true);
-    co_await eng::seconds(1.0);
-    if (handles.bAllHandleCorrect && !timeIsUp()) {
-        playSound("keyopen");
-        resetBgZm(eng::Args{"SoundOff"});
-        followUpTalk(5);
-    }
-    setAllNotActive(false);
+    return handles.afterPress(*this, [this] { followUpTalk(5); }, [this] { return !timeIsUp(); });
 }
 
 void Stg4_32::digGround() {
@@ -195,11 +188,7 @@ void Stg4_32::digGround() {
     startRoutine("sc_dig");
 }
 
-eng::Routine Stg4_32::sc_dig() {
-    setAllNotActive(true);
-    co_await eng::seconds(1.0);
-    setAllNotActive(false);
-}
+eng::Routine Stg4_32::sc_dig() { return Ch45Ground::afterStroke(*this); }
 
 void Stg4_32::removeScrew() {
     if (selected("item37"))

@@ -139,10 +139,7 @@ void Stg5_4::onTalkEnd(int iTalk) {
             ctrlGetItem(eng::Args{"item60"});
             bKeyZoom = true;
             break;
-        case 8:
-            ctrlGetItem(eng::Args{"item62"});
-            storeStamp("100");
-            break;
+        case 8: gainSeal("100"); break;
         case 16: goToResult(5, 5); break;
         default: break;
     }
@@ -167,15 +164,7 @@ void Stg5_4::destroyZmItemTalkOpt(const eng::Args& strArrArgs) {
     rewireGainClose(*this);
 }
 
-void Stg5_4::setItemGousei(const eng::Args& strArrArgs) {
-    const std::string& zoomed = strArrArgs[0];
-    const bool pair = (strSelectItemName == "item61" && zoomed == "item9") ||
-                      (strSelectItemName == "item9" && zoomed == "item61");
-    if (!pair) return;
-    destroyZmItem();
-    talk(8);
-    setAfterItemUse("item61");
-}
+void Stg5_4::setItemGousei(const eng::Args& strArrArgs) { combineSeal(strArrArgs[0], true, 8); }
 
 // The hands of item10 stand at the memo's time: the memo has served, and talk 7 gives the key.
 eng::Routine Stg5_4::scRadioLockOpen() {

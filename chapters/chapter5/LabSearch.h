@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
+#include "chapters/chapter5/Ch5SearchStage.h"
 #include "chapters/common/Ch45Ground.h"
 #include "chapters/common/Ch45HandleLock.h"
-#include "chapters/common/Ch45TopicStage.h"
 
-class Stg5_4 : public Ch45TopicStage {
-    ENG_COMPONENT(Stg5_4, Ch45TopicStage)
+class Stg5_4 : public Ch5SearchStage {
+    ENG_COMPONENT(Stg5_4, Ch5SearchStage)
 public:
     void StartStg() override;
     void setSaveData() override;

@@ -26,14 +26,7 @@ void Stg5_4::handleMove(const eng::Args& strArrArgs) {
 }
 
 eng::Routine Stg5_4::sc_HandelTouch() {
-    setAllNotActive(true);
-    co_await eng::seconds(1.0);
-    if (handles.bAllHandleCorrect) {
-        playSound("keyopen");
-        resetBgZm(eng::Args{"SoundOff"});
-        talk(21);
-    }
-    setAllNotActive(false);
+    return handles.afterPress(*this, [this] { talk(21); });
 }
 
 // ---- The soft ground ----------------------------------------------------------------------
@@ -51,8 +44,4 @@ void Stg5_4::digGround() {
     startRoutine("sc_dig");
 }
 
-eng::Routine Stg5_4::sc_dig() {
-    setAllNotActive(true);
-    co_await eng::seconds(1.0);
-    setAllNotActive(false);
-}
+eng::Routine Stg5_4::sc_dig() { return Ch45Ground::afterStroke(*this); }

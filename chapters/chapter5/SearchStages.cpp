@@ -5,7 +5,6 @@
 
 #include "chapters/common/Ch45Dial.h"
 #include "chapters/common/Ch45GainClose.h"
-#include "core/MyMethod.h"
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
 #include "stage/GameManager.h"
@@ -35,14 +34,7 @@ bool trueEndingSeen() {
     return pp && pp->chkStrFlg("sStage5_Comp", 30) == "1";
 }
 
-void saveString(const char* strKey, const char* strValue) {
-    if (PPManager* pp = PPManager::instance()) pp->saveAmazonAndKilnLocal(strKey, std::string(strValue));
-}
-
 }  // namespace
-
-ENG_DEFINE_COMPONENT(Ch5SearchStage)
-void Ch5SearchStage::describe(eng::ClassBuilder<Ch5SearchStage>& b) { (void)b; }
 
 ENG_DEFINE_COMPONENT(Stg5_5)
 void Stg5_5::describe(eng::ClassBuilder<Stg5_5>& b) {
@@ -55,30 +47,6 @@ ENG_DEFINE_COMPONENT(Stg5_6)
 void Stg5_6::describe(eng::ClassBuilder<Stg5_6>& b) { b.method("setItemInvestigate", &Stg5_6::setItemInvestigate); }
 
 CH45_DEFINE_STAGE(Stg5_7)
-
-// ---- Shared body ---------------------------------------------------------------------------
-
-bool Ch5SearchStage::combineSeal(const std::string& strZoomed, bool bBothWays, int iTalk) {
-    const bool bForward = strSelectItemName == "item61" && strZoomed == "item9";
-    const bool bReverse = bBothWays && strSelectItemName == "item9" && strZoomed == "item61";
-    if (!bForward && !bReverse) return false;
-    destroyZmItem();
-    talk(iTalk);
-    setAfterItemUse("item61");
-    if (GameManager* gm = GC_GameManager.get()) gm->bItemSelect = false;
-    strSelectItemName.clear();
-    return true;
-}
-
-void Ch5SearchStage::closeCard() {
-    MyMethod::setDestroyObj(goCardItem);
-    goCardItem.reset();
-}
-
-void Ch5SearchStage::gainSeal(const char* strStamp) {
-    ctrlGetItem(eng::Args{"item62"});
-    saveString("sStampBreak", strStamp);
-}
 
 // ---- Stage 5: the mortuary -----------------------------------------------------------------
 
@@ -148,14 +116,10 @@ void Stg5_5::setDaiyaruNum(const eng::Args& strArrArgs) {
 }
 
 eng::Routine Stg5_5::scDaiyaruLockOpen() {
-    if (GameManager* gm = GC_GameManager.get()) show(gm->goAllNotActive, true);
-    playSound("keyopen");
-    setEffect("f");
-    co_await eng::seconds(0.5);
-    resetBgZm(eng::Args{"SoundOff"});
-    bDaiyaruLockOpen = true;
-    talk(8);
-    clearDialTouched(*this);
+    return openDialLock(*this, [this] {
+        bDaiyaruLockOpen = true;
+        talk(8);
+    });
 }
 
 // Every way a zoom leaves zeroes the digits, so a reopened lock starts from what it shows.

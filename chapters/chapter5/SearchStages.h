@@ -8,18 +8,7 @@
 #include <span>
 #include <string>
 
-#include "chapters/common/Ch45TopicStage.h"
-
-class Ch5SearchStage : public Ch45TopicStage {
-    ENG_COMPONENT(Ch5SearchStage, Ch45TopicStage)
-protected:
-    // The combination on the item zoom: selected item61 with zoomed item9 (and the reverse
-    // pair when bBothWays). Closes the zoom, opens the talk, uses item61 up. True when it applied.
-    bool combineSeal(const std::string& strZoomed, bool bBothWays, int iTalk);
-    // The combination's talk has ended: item62 gained and the stage's stamp record saved.
-    void gainSeal(const char* strStamp);
-    void closeCard();  // the card's talk has ended: its pop-up goes
-};
+#include "chapters/chapter5/Ch5SearchStage.h"
 
 // The mortuary: the shelf, the body bags, the door's three-wheel lock (9-2-2), the logo, a
 // question at the open door, and a second gallery card.

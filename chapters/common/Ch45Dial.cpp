@@ -50,3 +50,13 @@ bool pressDialWheel(StgBase& stage, const Ch45Dial& dial, const std::string& str
 void clearDialTouched(StgBase& stage) {
     for (bool StgBase::*t : kTouched) stage.*t = false;
 }
+
+eng::Routine openDialLock(StgBase& stage, std::function<void()> opened) {
+    stage.setAllNotActive(true);
+    sceneops::playSound("keyopen");
+    stage.setEffect("f");
+    co_await eng::seconds(0.5);
+    stage.resetBgZm(eng::Args{"SoundOff"});
+    if (opened) opened();
+    clearDialTouched(stage);
+}

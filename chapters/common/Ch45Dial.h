@@ -1,11 +1,13 @@
 #pragma once
-// Digit dials and padlocks of chapters 4 and 5: a background zoom with one digit sprite per
+// Digit dials and padlocks of chapters 2, 4 and 5: a background zoom with one digit sprite per
 // wheel ("num/1".."num/4", or the dial's own child prefix) and one button per wheel sending the stage's wheel handler the
 // wheel's number. The digits and touched flags are the stage base's, shared by every dial of
 // a stage; a stage gives each dial as data and asks whether a press opened it.
 #include <array>
+#include <functional>
 #include <string>
 
+#include "engine/scene/Routine.h"
 #include "stage/StgBase.h"
 
 struct Ch45Dial {
@@ -28,3 +30,7 @@ int dialDigit(const StgBase& stage, int iWheel);
 void showDialDigit(StgBase& stage, const Ch45Dial& dial, int iWheel, int iDigit);
 // Clears the touched flags (an opening routine's last step).
 void clearDialTouched(StgBase& stage);
+// A dial's opening routine, which the stage's own opening routine returns: input blocked, the
+// lock clicks and flashes; half a second later the zoom closes and `opened` runs (the stage's
+// open flag, what the open lock shows, its talk); last the touched flags are cleared.
+eng::Routine openDialLock(StgBase& stage, std::function<void()> opened);

@@ -8,6 +8,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "stage/SceneOps.h"
+#include "stage/StgBase.h"
 
 namespace {
 
@@ -49,4 +50,10 @@ void Ch45Ground::dig(const eng::ObjRef& goZoom) {
         sceneops::show(child(goZoom, "Ground2"), true);
         offerItem(goZoom);
     }
+}
+
+eng::Routine Ch45Ground::afterStroke(StgBase& stage) {
+    stage.setAllNotActive(true);
+    co_await eng::seconds(1.0);
+    stage.setAllNotActive(false);
 }

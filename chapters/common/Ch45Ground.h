@@ -7,12 +7,18 @@
 //
 // A stage keeps one as a member and calls, in its own handlers:
 //   ground.restore(goZmBg, bItem58Get);   // the ground zoom has just opened
-//   ground.dig(goZmBg);                   // a stroke; the stage then blocks input for 1 s
+//   ground.dig(goZmBg);                   // a stroke; the stage then starts its routine,
+//   return Ch45Ground::afterStroke(*this);  // which blocks input for 1 s
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
+
+class StgBase;
 
 struct Ch45Ground {
     int iDigNo = 0;  // strokes made in this visit
 
     void restore(const eng::ObjRef& goZoom, bool bItemHeld) const;
     void dig(const eng::ObjRef& goZoom);
+    // The second after a stroke, input blocked; the stage's routine returns it.
+    static eng::Routine afterStroke(StgBase& stage);
 };

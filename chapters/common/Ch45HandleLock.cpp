@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TweenRotation.h"
 #include "stage/SceneOps.h"
+#include "stage/StgBase.h"
 
 namespace {
 
@@ -78,4 +79,16 @@ void Ch45HandleLock::moveTween(const std::string& strSide) {
 void Ch45HandleLock::CorrectChk(const std::string& strSide) {
     if (strSide == "Left") bLeftHandleCorrect = count(iLeftHandleCorrectNo, kLeftAnswer);
     if (strSide == "Right") bRightHandleCorrect = count(iRightHandleCorrectNo, kRightAnswer);
+}
+
+eng::Routine Ch45HandleLock::afterPress(StgBase& stage, std::function<void()> opened,
+                                        std::function<bool()> goOn) const {
+    stage.setAllNotActive(true);
+    co_await eng::seconds(1.0);
+    if (bAllHandleCorrect && (!goOn || goOn())) {
+        sceneops::playSound("keyopen");
+        stage.resetBgZm(eng::Args{"SoundOff"});
+        if (opened) opened();
+    }
+    stage.setAllNotActive(false);
 }

@@ -8,10 +8,15 @@
 // A stage keeps one as a member and calls, in its own handlers:
 //   handles.setParamHandle(goZmBg);              // the door zoom has just opened
 //   if (handles.press(strArrArgs[0])) { ... }    // "Left" / "Right": true when it just opened
-// The stage's blocking routine and what the open door shows stay the stage's own.
+//   return handles.afterPress(*this, ...);       // the stage's routine started after each press
+// What the open door shows and the talk that follows stay the stage's own.
+#include <functional>
 #include <string>
 
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
+
+class StgBase;
 
 namespace eng {
 class TweenRotation;
@@ -39,4 +44,8 @@ struct Ch45HandleLock {
     bool press(const std::string& strSide);
     void moveTween(const std::string& strSide);
     void CorrectChk(const std::string& strSide);
+    // The second after a press, input blocked; the stage's routine returns it. When the lock
+    // is open by then and `goOn` (if given) agrees, the lock clicks, the zoom closes and
+    // `opened` runs (the stage's talk).
+    eng::Routine afterPress(StgBase& stage, std::function<void()> opened, std::function<bool()> goOn = {}) const;
 };
