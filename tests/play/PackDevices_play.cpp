@@ -35,7 +35,8 @@ struct Device {
     const char* name;
     int chapter, stage;
     std::string route;                  // from the stage's start to the device's zoom
-    std::vector<std::string> wheels;    // the zoom's children a player taps, one per wheel
+    std::vector<std::string> wheels;    // the zoom's children a player taps, one per wheel (or the
+                                        // play step that turns it, "pressnear:...")
     std::vector<std::string> pictures;  // the child showing wheel k's value ("" : the tapped one)
     int positions;                      // values round a wheel (a lever: its notches)
     Reads reads;
@@ -131,6 +132,11 @@ const Device kDevices[] = {
      {"lock_sun", "lock_moon"}, 10, handleAngle<Stg4_32>, Shows::Pointer, " wait:1.1"},
     {"CultivationDoorHandles", 5, 4, "talk:1 move:tika10_saibaisitu wait:3 search spot:tap_Door",
      {"btnLeft", "btnRight"}, {"lock_sun", "lock_moon"}, 10, handleAngle<Stg5_4>, Shows::Pointer, " wait:1.1"},
+    // The pocket watch's hands, set in its zoom from the file; the short hand's tap area lies
+    // over the middle of the long one, so the long hand is pressed at its tip.
+    {"PocketWatchHands", 5, 4, "talk:1 file pick:item10 pick:item10",
+     {"pressnear:item10/hariBtn/hari1,0,70", "izoom:item10/hariBtn/hari2"}, {"hariBtn/hari1", "hariBtn/hari2"}, 24,
+     knobAngle, Shows::Pointer},
     {"MortuaryDoorLock", 5, 5, "wait:3 talk:1 search spot:Zm_tobira_Col", numbered("", 3), {}, 10, digits()},
     {"CellBoxSymbols", 5, 21, kCellBox, {"Btn/Left", "Btn/Center", "Btn/Right"}, {}, 12, boxSymbol},
 };
@@ -158,11 +164,8 @@ protected:
     // What wheel k's picture shows the player: its caption, the angle its pointer mark stands
     // at, or the notch a lever stands at.
     std::string shown(const Device& d, int k) {
-        const std::string path = std::size_t(k) < d.pictures.size() && !d.pictures[std::size_t(k)].empty()
-                                     ? d.pictures[std::size_t(k)]
-                                     : d.wheels[std::size_t(k)];
-        StgBase* s = player->driver().stage();
-        eng::ObjRef o = s && s->goZmBg ? s->goZmBg->findChild(path) : eng::ObjRef{};
+        const std::string path = pictureOf(d, k);
+        eng::ObjRef o = part(path);
         auto* sprite = o ? o->getComponent<eng::Sprite>() : nullptr;
         if (!sprite) return "(no picture at " + path + ")";
         auto caption = world().resources().captions().find(sprite->picturePath());
@@ -171,6 +174,18 @@ protected:
         if (!caption->pointer) return "(no pointer mark on " + sprite->picturePath() + ")";
         if (d.shows == Shows::Pointer) return std::to_string(degrees(o->worldRotationZ()));
         return notch(k, o->localPosition.y);
+    }
+    static std::string pictureOf(const Device& d, int k) {
+        const std::size_t i = std::size_t(k);
+        return i < d.pictures.size() && !d.pictures[i].empty() ? d.pictures[i] : d.wheels[i];
+    }
+    // A part of the open zoom, the room's or an item's.
+    eng::ObjRef part(const std::string& path) {
+        StgBase* s = player->driver().stage();
+        if (!s) return {};
+        if (s->goZmBg) return s->goZmBg->findChild(path);
+        eng::ObjRef item = s->zmItemObject();
+        return item ? item->findChild(path) : eng::ObjRef{};
     }
     static std::string notch(int k, float height) {
         for (std::size_t n = 0; n < kNotchHeights.size(); ++n)
@@ -194,10 +209,12 @@ TEST_P(PackDevices, EveryTurnShowsWhatTheLockReads) {
         // All the way round, back to where it began (no code of these locks is all zeros); a
         // lever is pressed at each of its notches in turn.
         for (int turn = 1; turn <= d.positions; ++turn) {
-            const std::string press = d.wheels[std::size_t(k)] + (d.shows == Shows::Notch ? std::to_string(turn) : "");
-            ASSERT_TRUE(p.play("zoom:" + press + d.settle)) << wheel << " turn " << turn;
+            const std::string& w = d.wheels[std::size_t(k)];
+            const std::string press = (w.find(':') == std::string::npos ? "zoom:" : "") + w +
+                                      (d.shows == Shows::Notch ? std::to_string(turn) : "");
+            ASSERT_TRUE(p.play(press + d.settle)) << wheel << " turn " << turn;
             const StgBase* s = p.driver().stage();
-            ASSERT_TRUE(s->goZmBg) << "the zoom closed at " << wheel << " turn " << turn;
+            ASSERT_TRUE(s && part(pictureOf(d, k))) << "the zoom closed at " << wheel << " turn " << turn;
             ++turns;
             EXPECT_EQ(shown(d, k), d.reads(*s, k, turn)) << wheel << " turn " << turn;
         }
