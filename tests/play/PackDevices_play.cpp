@@ -1,7 +1,9 @@
 // The devices of the pack read as their locks read: after every turn of a wheel, the picture
-// the wheel shows says (in the pack's caption table) the very number the lock checks, all the
-// way round; a turned knob's picture carries a pointer mark and stands at the angle the lock
-// checks. Each device is opened as a player opens it.
+// the wheel shows says (in the pack's caption table) the very number or symbol the lock checks,
+// all the way round; a turned knob or handle carries a pointer mark and stands at the angle of
+// the position the lock counts; a lever stands at the notch last pressed and the lock takes it
+// as set exactly at its notch. Each device is opened as a player opens it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "chapters/chapter4/TimedEscapeRoom.h"
+#include "chapters/chapter4/TortureRoom.h"
 #include "chapters/chapter5/CellStage.h"
+#include "chapters/chapter5/LabSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
@@ -19,45 +24,121 @@
 
 namespace {
 
+// How a device's part shows its state: its caption (a wheel's digit or symbol), the angle its
+// pointer mark stands at (a knob or a handle), or the notch it stands at (a lever).
+enum class Shows { Caption, Pointer, Notch };
+
+// What the lock reads of wheel k after `turn` presses of it (0 before the first).
+using Reads = std::function<std::string(const StgBase&, int k, int turn)>;
+
 struct Device {
     const char* name;
     int chapter, stage;
-    const char* route;                  // from the stage's start to the device's zoom
-    std::vector<std::string> wheels;    // the zoom's children a player taps, one per wheel
+    std::string route;                  // from the stage's start to the device's zoom
+    std::vector<std::string> wheels;    // the zoom's children a player taps, one per wheel (or the
+                                        // play step that turns it, "pressnear:...")
     std::vector<std::string> pictures;  // the child showing wheel k's value ("" : the tapped one)
-    int positions;                      // values round a wheel
-    std::function<int(const StgBase&, int)> value;  // what the lock reads of wheel k
-    bool turned = false;  // a knob: its picture is turned to the angle it reads, and points
-    std::string says = "";  // what the caption says before the number ("Symbol ")
+    int positions;                      // values round a wheel (a lever: its notches)
+    Reads reads;
+    Shows shows = Shows::Caption;
+    const char* settle = "";  // what a turn takes before the next press is taken (" wait:1.1")
 };
 
-int counter(const StgBase& s, int k) {
-    const std::array<int, 4> c = {s.iDaiyaruCounterOne, s.iDaiyaruCounterTwo, s.iDaiyaruCounterThree,
-                                  s.iDaiyaruCounterFour};
-    return c[std::size_t(k)];
+// Angles as the engine reports a rotation: 0 up to 360 degrees.
+int degrees(double a) {
+    const int d = int(std::lround(a)) % 360;
+    return d < 0 ? d + 360 : d;
 }
 
-int knobAngle(const StgBase& s, int k) {
+Reads digits(const char* says = "") {
+    return [says](const StgBase& s, int k, int) {
+        const std::array<int, 4> c = {s.iDaiyaruCounterOne, s.iDaiyaruCounterTwo, s.iDaiyaruCounterThree,
+                                      s.iDaiyaruCounterFour};
+        return says + std::to_string(c[std::size_t(k)]);
+    };
+}
+
+// An opened padlock: its wheels stay at the code that opened it, whatever is pressed.
+Reads opened(std::array<int, 3> code) {
+    return [code](const StgBase&, int k, int) { return std::to_string(code[std::size_t(k)]); };
+}
+
+std::string knobAngle(const StgBase& s, int k, int) {
     const std::array<float, 3> a = {s.fDaiyaruRotateOne, s.fDaiyaruRotateTwo, s.fDaiyaruRotateThree};
-    return int(a[std::size_t(k)]);
+    return std::to_string(degrees(a[std::size_t(k)]));
 }
 
-int boxSymbol(const StgBase& s, int k) {
+std::string boxSymbol(const StgBase& s, int k, int) {
     const auto& cell = dynamic_cast<const Stg5_21&>(s);
-    return std::array<int, 3>{cell.iLeftNo, cell.iCenterNo, cell.iRightNo}[std::size_t(k)];
+    return "Symbol " + std::to_string(std::array<int, 3>{cell.iLeftNo, cell.iCenterNo, cell.iRightNo}[std::size_t(k)]);
+}
+
+// A door handle stands one tenth of a turn on for every step of the position the lock counts,
+// from where each handle starts at position 5; so the angle says the position.
+template <class Room>
+std::string handleAngle(const StgBase& s, int k, int) {
+    const Ch45HandleLock& h = dynamic_cast<const Room&>(s).handles;
+    const int position = k == 0 ? h.iLeftHandleCorrectNo : h.iRightHandleCorrectNo;
+    const float start = k == 0 ? -178 : -107;
+    return std::to_string(degrees(start + h.fRightRotateAdd * float(position - 5)));
+}
+
+// The torture room's levers: the lock knows only whether each stands at its notch (1, 4, 3);
+// the lever shows the notch last pressed.
+constexpr std::array<int, 3> kLeverNotches = {1, 4, 3};
+constexpr std::array<float, 4> kNotchHeights = {0, 42, 84, 126};
+
+std::string leverNotch(const StgBase& s, int k, int turn) {
+    const auto& room = dynamic_cast<const Stg4_25&>(s);
+    const bool set = std::array<bool, 3>{room.bLeverOne, room.bLeverTwo, room.bLeverThree}[std::size_t(k)];
+    return "Notch " + std::to_string(std::max(turn, 1)) + (set ? " (set)" : "");
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int n, const std::string& suffix = "") {
+    std::vector<std::string> r;
+    for (int k = 1; k <= n; ++k) r.push_back(prefix + std::to_string(k) + suffix);
+    return r;
+}
+
+const std::string kCellBox = "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 "
+                             "talk:3 spot:right/bgRightRow/bg_gorrelnai_box";
+const std::string kPrisonOffice = "wait:3 move:tika6_soukansitumusitu talk:1 search pick:item34 "
+                                  "spot:tobira/soukansitumae_tobira talk:2 wait:1 spot:soukan_tana";
+// Into the corridor's right cell, up to its shelf's padlock; the guard's talk is the stage's own.
+std::string rightCellPadlock(int talk) {
+    return " spot:rouka/gorrel_right talk:" + std::to_string(talk) +
+           " answer:Step_into_the_cell wait:3 spot:right/bgRightRow/Zm_TanaLock";
 }
 
 const Device kDevices[] = {
-    {"CellBoxSymbols", 5, 21,
-     "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 talk:3 "
-     "spot:right/bgRightRow/bg_gorrelnai_box",
-     {"Btn/Left", "Btn/Center", "Btn/Right"}, {}, 12, boxSymbol, false, "Symbol "},
-    {"RadioKnobs", 2, 1, "wait:3 search spot:radio", {"Zm_radioImg/btn1", "Zm_radioImg/btn2", "Zm_radioImg/btn3"}, {}, 8,
-     knobAngle, true},
-    {"PaintingDial", 1, 6, "idle search spot:1/kaiga", {"Daiyaru/1", "Daiyaru/2", "Daiyaru/3", "Daiyaru/4"}, {}, 10,
-     counter},
-    {"MortuaryDoorLock", 5, 5, "wait:3 talk:1 search spot:Zm_tobira_Col", {"1", "2", "3"}, {}, 10, counter},
-    {"CaretakerDial", 2, 1, "wait:3 search spot:3ketaLock", {"num/1", "num/2", "num/3"}, {}, 10, counter},
+    {"PaintingDial", 1, 6, "idle search spot:1/kaiga", numbered("Daiyaru/", 4), {}, 10, digits()},
+    {"CaretakerDial", 2, 1, "wait:3 search spot:3ketaLock", numbered("num/", 3), {}, 10, digits()},
+    {"RadioKnobs", 2, 1, "wait:3 search spot:radio", numbered("Zm_radioImg/btn", 3), {}, 8, knobAngle, Shows::Pointer},
+    {"KeyBoxPadlock", 2, 1, "wait:3 search spot:KeyBox zoom:kagi", numbered("", 4), {}, 10,
+     digits()},
+    {"HerbBookPadlock", 2, 22,
+     "talk:1 figure topic:2 talk:21 close search spot:Zm_yakusouzukan zoom:yakusouzukan talk:15 zoom:yakusouzukan "
+     "talk:16 zoom:zukan_lock",
+     numbered("", 3), {}, 10, digits()},
+    {"OfficeCabinetDial", 4, 24, kPrisonOffice, numbered("num/", 4), {}, 10, digits()},
+    {"CellPadlock", 4, 24, "wait:3 search" + rightCellPadlock(43), numbered("num/", 3), {}, 10, digits()},
+    {"CellSymbolPlate", 4, 24, "wait:3 search spot:rouka/gorrel_left wait:2 spot:left/bgLeftRow/bg_gorrelnai_box",
+     numbered("num/", 3), {}, 12, digits("Symbol ")},
+    {"TortureRoomLevers", 4, 25, "wait:3 talk:1 talk:2 wait:2 search spot:Zm_kabelever_Col", numbered("lever", 3, "/pos"),
+     numbered("lever", 3, "/lever"), 4, leverNotch, Shows::Notch, " wait:1"},
+    {"LaboratoryOpenPadlock", 4, 26, "wait:3 talk:46 talk:47 wait:3 move:tika7_rougoku wait:3 search" + rightCellPadlock(38),
+     numbered("num/", 3), {}, 10, opened({5, 1, 2})},
+    {"CultivationDoorHandlesTimed", 4, 32, "talk:1 wait:1.1 search spot:tap_Door", {"btnLeft", "btnRight"},
+     {"lock_sun", "lock_moon"}, 10, handleAngle<Stg4_32>, Shows::Pointer, " wait:1.1"},
+    {"CultivationDoorHandles", 5, 4, "talk:1 move:tika10_saibaisitu wait:3 search spot:tap_Door",
+     {"btnLeft", "btnRight"}, {"lock_sun", "lock_moon"}, 10, handleAngle<Stg5_4>, Shows::Pointer, " wait:1.1"},
+    // The pocket watch's hands, set in its zoom from the file; the short hand's tap area lies
+    // over the middle of the long one, so the long hand is pressed at its tip.
+    {"PocketWatchHands", 5, 4, "talk:1 file pick:item10 pick:item10",
+     {"pressnear:item10/hariBtn/hari1,0,70", "izoom:item10/hariBtn/hari2"}, {"hariBtn/hari1", "hariBtn/hari2"}, 24,
+     knobAngle, Shows::Pointer},
+    {"MortuaryDoorLock", 5, 5, "wait:3 talk:1 search spot:Zm_tobira_Col", numbered("", 3), {}, 10, digits()},
+    {"CellBoxSymbols", 5, 21, kCellBox, {"Btn/Left", "Btn/Center", "Btn/Right"}, {}, 12, boxSymbol},
 };
 
 class PackDevices : public eng::test::GameTest, public ::testing::WithParamInterface<Device> {
@@ -80,37 +161,62 @@ protected:
         EXPECT_TRUE(player->enter(d.chapter, d.stage));
         return *player;
     }
-    // What the wheel's picture says to the player: its caption, or for a knob the angle its
-    // pointer mark stands at.
-    std::string shown(const std::string& path, bool turned) {
-        StgBase* s = player->driver().stage();
-        eng::ObjRef o = s && s->goZmBg ? s->goZmBg->findChild(path) : eng::ObjRef{};
+    // What wheel k's picture shows the player: its caption, the angle its pointer mark stands
+    // at, or the notch a lever stands at.
+    std::string shown(const Device& d, int k) {
+        const std::string path = pictureOf(d, k);
+        eng::ObjRef o = part(path);
         auto* sprite = o ? o->getComponent<eng::Sprite>() : nullptr;
         if (!sprite) return "(no picture at " + path + ")";
         auto caption = world().resources().captions().find(sprite->picturePath());
         if (!caption) return "(no caption for " + sprite->picturePath() + ")";
-        if (!turned) return caption->text;
+        if (d.shows == Shows::Caption) return caption->text;
         if (!caption->pointer) return "(no pointer mark on " + sprite->picturePath() + ")";
-        return std::to_string(int(std::lround(o->worldRotationZ())));
+        if (d.shows == Shows::Pointer) return std::to_string(degrees(o->worldRotationZ()));
+        return notch(k, o->localPosition.y);
+    }
+    static std::string pictureOf(const Device& d, int k) {
+        const std::size_t i = std::size_t(k);
+        return i < d.pictures.size() && !d.pictures[i].empty() ? d.pictures[i] : d.wheels[i];
+    }
+    // A part of the open zoom, the room's or an item's.
+    eng::ObjRef part(const std::string& path) {
+        StgBase* s = player->driver().stage();
+        if (!s) return {};
+        if (s->goZmBg) return s->goZmBg->findChild(path);
+        eng::ObjRef item = s->zmItemObject();
+        return item ? item->findChild(path) : eng::ObjRef{};
+    }
+    static std::string notch(int k, float height) {
+        for (std::size_t n = 0; n < kNotchHeights.size(); ++n)
+            if (std::abs(height - kNotchHeights[n]) < 0.5f) {
+                const bool set = int(n) + 1 == kLeverNotches[std::size_t(k)];
+                return "Notch " + std::to_string(n + 1) + (set ? " (set)" : "");
+            }
+        return "(between notches at " + std::to_string(height) + ")";
     }
     std::unique_ptr<StagePlayer> player;
 };
 
-TEST_P(PackDevices, EveryTurnShowsTheNumberTheLockReads) {
+TEST_P(PackDevices, EveryTurnShowsWhatTheLockReads) {
     const Device& d = GetParam();
     StagePlayer& p = enter(d);
     ASSERT_TRUE(p.play(d.route));
     int turns = 0;
-    for (std::size_t k = 0; k < d.wheels.size(); ++k) {
-        const std::string picture = k < d.pictures.size() && !d.pictures[k].empty() ? d.pictures[k] : d.wheels[k];
-        EXPECT_EQ(shown(picture, d.turned), d.says + std::to_string(d.value(*p.driver().stage(), int(k)))) << "wheel " << k + 1 << " at start";
-        // All the way round, back to where it began (no code of these locks is all zeros).
+    for (int k = 0; k < int(d.wheels.size()); ++k) {
+        const std::string wheel = "wheel " + std::to_string(k + 1);
+        EXPECT_EQ(shown(d, k), d.reads(*p.driver().stage(), k, 0)) << wheel << " at start";
+        // All the way round, back to where it began (no code of these locks is all zeros); a
+        // lever is pressed at each of its notches in turn.
         for (int turn = 1; turn <= d.positions; ++turn) {
-            ASSERT_TRUE(p.play("zoom:" + d.wheels[k])) << "wheel " << k + 1 << " turn " << turn;
+            const std::string& w = d.wheels[std::size_t(k)];
+            const std::string press = (w.find(':') == std::string::npos ? "zoom:" : "") + w +
+                                      (d.shows == Shows::Notch ? std::to_string(turn) : "");
+            ASSERT_TRUE(p.play(press + d.settle)) << wheel << " turn " << turn;
             const StgBase* s = p.driver().stage();
-            ASSERT_TRUE(s->goZmBg) << "the zoom closed at wheel " << k + 1 << " turn " << turn;
+            ASSERT_TRUE(s && part(pictureOf(d, k))) << "the zoom closed at " << wheel << " turn " << turn;
             ++turns;
-            EXPECT_EQ(shown(picture, d.turned), d.says + std::to_string(d.value(*s, int(k)))) << "wheel " << k + 1 << " turn " << turn;
+            EXPECT_EQ(shown(d, k), d.reads(*s, k, turn)) << wheel << " turn " << turn;
         }
     }
     EXPECT_EQ(turns, d.positions * int(d.wheels.size()));

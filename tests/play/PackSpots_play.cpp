@@ -127,24 +127,9 @@ const eng::GameObject* topColliderAt(const eng::World& world, eng::Vec2 p, bool 
 const std::set<std::string> kSilentSpots = {"1_6 1/bg_ookawa1_kaiga", "1_6 zoom of 1/kaiga Mask/Zm_kaigaObj",
                                             "2_3 1/naoya_futon_mekuru"};
 
-// Known: spots that are only a collider laid over the room's own picture, so no box of theirs
-// shows where to tap. Giving each a picture changes what lies above it in rooms whose code
-// other work is changing; until then they are listed apart, and each one given a picture
-// leaves this list.
-const std::set<std::string> kLaidOverTheRoom = {
-    "4_24 rouka/Zm_eisyaki", "4_24 rouka/Zm_kabe", "4_24 rouka/Zm_wall_Col", "4_24 rouka/eisyaki_Col",
-    "4_24 rouka/ereveterDoor", "4_24 rouka/gorrel_left", "4_24 rouka/gorrel_right", "4_32 tap_AirDuct",
-    "4_32 tap_Door", "4_32 tap_Ground", "5_21 right/bgRightRow/Zm_wall/Zm_wall_Col",
-    "5_21 right/bgRightRow/bg_bed_Col", "5_21 right/bgRightRow/bg_denkyu_Col",
-    "5_21 right/bgRightRow/gorrelnai_tukue", "4_32 zoom of tap_Ground tap_ZmGround", "5_4 2/jikkenkigu_Col", "5_4 2/tobira_Col",
-    "5_4 2/yakuhindana_Col", "5_5 Zm_tobira_Col", "5_5 logo", "5_5 sitaibukuro_Col",
-    "5_5 sitaibukuro_center_Col", "5_5 tana_Col", "5_6 Center/centerCol", "5_6 Left", "5_6 Right",
-};
-
 struct Findings {
     std::set<std::string> faults;  // the pack's own
     std::set<std::string> panel;   // the search panel's picture or close button in the way
-    std::set<std::string> bare;    // known spots without a picture of their own
 };
 
 class PackSpots : public Chapter1Play, public ::testing::WithParamInterface<int> {
@@ -265,12 +250,6 @@ protected:
             fault(out.panel, "drawn under " + pathOf(top));
         const eng::GameObject* top = topPictureAt(world(), p, true);
         eng::Sprite* picture = pictureOf(spot, &view);
-        if (kLaidOverTheRoom.contains(name)) {
-            if (!picture || !top || !(within(top, &spot) || within(top, &picture->object())) ||
-                world().resources().captions().find(picture->picturePath()).value_or(eng::PictureCaption{}).text.empty())
-                fault(out.bare, "no picture of its own");
-            return;
-        }
         if (!picture)
             fault(out.faults, "has no picture");
         else if (!top || !(within(top, &spot) || within(top, &picture->object())))
@@ -329,7 +308,6 @@ TEST_P(PackSpots, EverySpotOfEveryViewCanBeSeenAndTapped) {
     }
     if (!kSearchPanelCoversView) found.faults.insert(found.panel.begin(), found.panel.end());
     else if (!found.panel.empty()) std::cout << "known, the search panel in the way:" << joined(found.panel) << "\n";
-    if (!found.bare.empty()) std::cout << "known, spots without a picture of their own:" << joined(found.bare) << "\n";
     EXPECT_EQ(joined(found.faults), "");
 }
 
