@@ -34,47 +34,21 @@ const Ch1Plan& findPlan(std::span<const Ch1Plan> table, int iStage) {
 }
 
 void Chapter1Stage::describe(eng::ClassBuilder<Chapter1Stage>& b) {
-    b.method("setPlace", &Chapter1Stage::setPlace);
-    b.routine("scFirstAction", &Chapter1Stage::scFirstAction);
+    b.method("setPlace", &PlanStage::setStartBg);
     b.routine("setQuestionAns", &Chapter1Stage::setQuestionAns);
     b.method("setNextHelp", &Chapter1Stage::setNextHelpPaged);
 }
 
-// ---- Start-up, music, opening ----------------------------------------------------------
+// ---- Start-up ----------------------------------------------------------------------------
 
-void Chapter1Stage::StartStg() {
-    setAudio();
-    beforeView();
-    iNowBg = plan().iStartView;
-    setObjBg();
-    afterView();
-    if (plan().bSearch) bSerchInPossible = true;
-    setButtonColorGray();
-    afterGray();
-    startRoutine("scFirstAction");
-}
-
-void Chapter1Stage::setAudio() {
-    const std::string& music = plan().strMusic;
-    AppManager* app = AppManager::instance();
-    if (music != "no")
-        if (AudioManager* audio = AudioManager::instance())
-            audio->PlaySoundVolume(music, 0, app ? app->fBGMVolme : 1.0f, 1.0f, true);
-    if (app) app->strBGMName = music;
-    strBeforBGMName = music;
-}
-
-void Chapter1Stage::setPlace() {
-    iNowBg = plan().iStartView;
-    setObjBg();
-}
-
-eng::Routine Chapter1Stage::scFirstAction() {
-    float wait = 0;
-    if (GameManager* gm = GC_GameManager.get())
-        if (auto* tween = comp<eng::TweenAlpha>(gm->goFadeIn)) wait = tween->duration - 0.1f;
-    if (wait > 0) co_await eng::seconds(wait);
-    openingAction();
+// "no" is the silence of a stage without music: the names say "no", nothing starts.
+StagePlan Chapter1Stage::startPlan() const {
+    const Ch1Plan& p = plan();
+    return {.iView = p.iView,
+            .music = p.strMusic == "no" ? StageMusic::Silence : StageMusic::Play,
+            .strMusic = p.strMusic,
+            .bGuardedBody = p.bGuardedBody,
+            .bSearch = p.bSearch};
 }
 
 // ---- End of a talk ---------------------------------------------------------------------
@@ -104,7 +78,7 @@ void Chapter1Stage::clearTalkPictures() {
     }
     GameManager* gm = GC_GameManager.get();
     if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (!plan().bFigureStays || !bCharaStandBg) show(gm->goFullBody, false);
+    if (!plan().bGuardedBody || !bCharaStandBg) show(gm->goFullBody, false);
 }
 
 // ---- Views -----------------------------------------------------------------------------
@@ -169,12 +143,6 @@ void Chapter1Stage::onAnswer(const std::string& strButton) {
     // An answer tapped after its question left the talk window leads nowhere.
     if (questionStillShown()) answerTalk(strButton);
     strQuestionText.clear();
-}
-
-bool Chapter1Stage::questionStillShown() const {
-    const GameManager* gm = GC_GameManager.get();
-    const eng::Label* label = gm ? gm->uilFullLabel.get() : nullptr;
-    return label && strQuestionText == label->text;
 }
 
 bool Chapter1Stage::answerTalk(const std::string& strButton) {
@@ -251,27 +219,7 @@ void Chapter1Stage::setCharaTap(const eng::Args& strCharaNum) {
         bDestroyZmItemTalking = false;
         return;
     }
-    openTopicMenu(*menu, ch, d);
-}
-
-void Chapter1Stage::openTopicMenu(const TopicMenuPlan& menu, const std::string& ch, const std::string& d) {
-    (void)menu;
-    playSound("button");
-    setBottomObj("Common/TalkMenu", goTalkMenu);
-    GameManager* gm = GC_GameManager.get();
-    if (gm) {
-        show(gm->goMask, true);
-        if (auto* sprite = comp<eng::Sprite>(gm->goMask)) sprite->depth = 83;
-    }
-    if (bCharaStandBg && bTalkingChara) {
-        resetStandChara();
-        setStandChara(ch, d);
-    }
-    bTalkingChara = true;
-    if (gm) show(gm->goFooter, false);
-    makeQuestion(ch);
-    setChkOn(ch);
-    strTalkingChara = ch;
+    openTopicMenu(ch, d);
 }
 
 // The menu's topic buttons are held in goTmp .. goTmp4, in order.

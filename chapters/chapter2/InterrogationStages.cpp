@@ -12,6 +12,7 @@ Plan run(int exitTalk, int next) {
     return {.view = 7,
             .standing = true,
             .gauge = true,
+      .hint = true,
             .exits = {{.talk = exitTalk, .route = Route::AfterGauge, .stage = next}},
             .chara = {.id = "03"}};
 }

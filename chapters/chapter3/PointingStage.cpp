@@ -18,6 +18,7 @@ const PlanTable kPointingPlans = {
       .musicName = "zinmon",
       .standing = true,
       .gauge = true,
+      .hint = true,
       .exits = {{.talk = 7, .route = Route::AfterGauge, .stage = 26}},
       .ends = {{4, Do::Point}, {5, Do::Point}},
       .answers = {.list = {{.n = "2", .talk = 3}, {.n = "3", .talk = 2}, {.n = "4", .talk = 4, .set = kRight | kPointNext}}},

@@ -199,9 +199,10 @@ struct Plan {
     FirstAction first = FirstAction::Talk1;
     bool standing = false;  // the epilogue hides the figure only while no character stands
     bool search = false;    // the footer's Search is offered after each talk
+    bool move = false;      // the footer's Move is offered after each talk
     bool searchAfterFirstTalk = false;  // the search menu opens by itself after the first talk
-    bool gauge = false;                 // the interrogation gauge and the hint button
-    bool noHint = false;                // a gauge stage without the hint button
+    bool gauge = false;                 // the interrogation gauge
+    bool hint = false;                  // the hint button
     bool footerAtOnce = false;          // Search usable from the start, not only after a talk
     int titlePicture = 0;               // "iTitleImgType" raised to this before the next chapter
     std::vector<Exit> exits = {};
