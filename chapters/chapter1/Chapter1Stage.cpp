@@ -71,14 +71,13 @@ void Chapter1Stage::leaveStage() { goToResult(plan().iStage + 1); }
 
 void Chapter1Stage::goToResult(int iNextStg) { startRoutineWith("scGoToResult", 1, iNextStg); }
 
+// Chapter 1 frees the resources the still leaves unused.
 void Chapter1Stage::clearTalkPictures() {
     if (goStill) {
         MyMethod::setDestroyObj(goStill);
         goStill.reset();
     }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (!plan().bGuardedBody || !bCharaStandBg) show(gm->goFullBody, false);
+    PlanStage::clearTalkPictures();
 }
 
 // ---- Views -----------------------------------------------------------------------------
@@ -172,15 +171,6 @@ void Chapter1Stage::gainCard(const eng::Args& args, const CardGain& card, bool& 
     }
     if (GameManager* gm = GC_GameManager.get())
         if (gm->goOverRay && gm->goOverRay->activeSelf()) show(gm->goOverRay, false);
-}
-
-void Chapter1Stage::rebindItemClose() {
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm ? childwidgets::child(gm->goItemBack, "batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
 }
 
 eng::Routine Chapter1Stage::scNihontouGet() {

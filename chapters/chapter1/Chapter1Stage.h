@@ -163,8 +163,8 @@ protected:
     // Gallery card: the pop-up, and for this stage's card the writes and its talk.
     void gainCard(const eng::Args& args, const CardGain& card, bool& bFlag);
     // The item zoom's close button back to the footer panel a talk interrupted.
-    void rebindItemClose();
-    void clearTalkPictures();  // the skeleton's tail
+    void rebindItemClose() { goTmp = itemCloseToPanel(); }
+    void clearTalkPictures();  // the skeleton's tail: the shared step, unused resources freed
     // True inside ctrlNextHelpOpt when the set just paged to its end is the given one.
     bool helpSetEnded(const char* set) const { return strPagedHelpSet_ == set; }
 

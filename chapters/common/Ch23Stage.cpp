@@ -126,18 +126,7 @@ void Ch23Stage::setEndTalkOption(const eng::Args& strArrArg) {
     chkAllHeard(*talk);
     for (const ch23::Exit& e : p.exits)
         if (e.talk == *talk) leave(e);
-    epilogue();
-}
-
-void Ch23Stage::epilogue() {
-    if (goStill) {
-        eng::world().destroy(goStill);
-        goStill.reset();
-    }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (plan().standing && bCharaStandBg) return;
-    gm->goFullBody->setActive(false);
+    clearTalkPictures();
 }
 
 void Ch23Stage::leave(const ch23::Exit& exit) {
@@ -275,11 +264,3 @@ void Ch23Stage::placeVeil(const std::string& path, int depth, float seconds, eng
     if (auto* tween = holder->getComponent<eng::TweenAlpha>()) tween->duration = seconds;
 }
 
-void Ch23Stage::rewireZoomClose() {
-    GameManager* gm = GC_GameManager.get();
-    eng::ObjRef close = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
-}

@@ -134,7 +134,7 @@ protected:
     eng::ObjRef viewChild(const std::string& path) const;
     // After an item gain's zoom closes: its close button goes back to closing the panel the
     // talk came from ("Search" or "File"), or stays as it is.
-    void rewireZoomClose();
+    void rewireZoomClose() { itemCloseToPanel(); }
     void raiseTitlePicture(int iPicture);
     int heardCount() const;
     // A full-screen veil (black or red) placed over the middle layer, fading in over `seconds`.
@@ -144,7 +144,6 @@ protected:
     bool bAllHeardDone = false;  // the all-heard step ran
 
 private:
-    void epilogue();
     bool chkAllHeard(int iTalk);
     const ch23::Topic* topicOfTalk(int iTalk) const;
     void applyFlags(unsigned set);

@@ -39,16 +39,6 @@ void Ch45Stage::setEndTalkOption(const eng::Args& strArrArg) {
     clearTalkPictures();
 }
 
-void Ch45Stage::clearTalkPictures() {
-    if (goStill) {
-        eng::world().destroy(goStill);
-        goStill.reset();
-    }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (!plan().bGuardedBody || !bCharaStandBg) gm->goFullBody->setActive(false);
-}
-
 void Ch45Stage::setNextTalkOpt(const eng::Args& strArrArgs) {
     auto t = scriptcell::integer(strArrArgs[0]);
     auto r = scriptcell::integer(strArrArgs[1]);
@@ -136,15 +126,6 @@ void Ch45Stage::stopQuake() {
 
 void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
-}
-
-void Ch45Stage::rewireItemClose() {
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
 }
 
 int Ch45Stage::prefInt(const std::string& strKey) {

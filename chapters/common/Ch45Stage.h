@@ -94,9 +94,6 @@ protected:
     virtual int answerTalk(const std::string& strAnswer);
     virtual void answerPressed(const std::string& strAnswer) { (void)strAnswer; }  // at the press, before the wait
 
-    // Talk-end pieces.
-    void clearTalkPictures();  // the still removed, the full body hidden by the plan's form
-
     // Routes out. Each leaves the stage.
     void goToResult(int iChapter, int iStage);
     void goToResultAfterAnswer(int iChapter, int iStage);
@@ -113,7 +110,7 @@ protected:
     static int prefInt(const std::string& strKey);  // the store's integer, 0 when absent
     void showChild(const std::string& strPath, bool bOn);  // a child of the current view
     // The gained item's close button leads back to the menu a talk interrupted, if any.
-    void rewireItemClose();
+    void rewireItemClose() { goTmp = itemCloseToPanel(); }
 };
 
 // Defines the class tables of a stage class that adds no names of its own to them.

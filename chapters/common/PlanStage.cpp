@@ -3,7 +3,10 @@
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "core/MyDT.h"
+#include "core/MyMethod.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -96,6 +99,28 @@ void PlanStage::openTopicMenu(const std::string& strCharaNum, const std::string&
     makeQuestion(strCharaNum);
     setChkOn(strCharaNum);
     strTalkingChara = strCharaNum;
+}
+
+// ---- Talk-end and item pieces -------------------------------------------------------------
+
+void PlanStage::clearTalkPictures() {
+    if (goStill) {
+        eng::world().destroy(goStill);
+        goStill.reset();
+    }
+    GameManager* gm = GC_GameManager.get();
+    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
+    if (!startPlan().bGuardedBody || !bCharaStandBg) gm->goFullBody->setActive(false);
+}
+
+eng::ObjRef PlanStage::itemCloseToPanel() {
+    GameManager* gm = GC_GameManager.get();
+    eng::ObjRef close = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
+    if (bSearchModeTalking)
+        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
+    else if (bFileModeTalking)
+        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
+    return close;
 }
 
 bool PlanStage::questionStillShown() const {

@@ -60,6 +60,13 @@ protected:
     // footer hidden, the menu's buttons and ticks made.
     void openTopicMenu(const std::string& strCharaNum, const std::string& strDicNum, bool bStandById = false);
 
+    // The end of a talk: the still removed, and the speaker's full body hidden, unless the
+    // plan keeps it while a character stands (bGuardedBody).
+    void clearTalkPictures();
+    // After an item gain's zoom: its close button ("batu") goes back to closing the panel the
+    // talk came from ("Search" or "File"), or stays as it is. The button, for the caller.
+    eng::ObjRef itemCloseToPanel();
+
     void talk(int iTalk) { ctrlTalk(iTalk, 0, true, true); }  // at row 0, with the typewriter
     bool questionStillShown() const;  // the talk label reads the asking row's text exactly
 };
