@@ -20,12 +20,12 @@ using namespace ch23;
 
 const PlanTable kArchivePlans = {
     {"Stg2_22",
-     {.view = 7,
-      .musicName = "tansaku1",
-      .standing = true,
-      .search = true,
-      .move = true,
-      .hint = true,
+     {.iView = 7,
+      .strMusic = "tansaku1",
+      .bGuardedBody = true,
+      .bSearch = true,
+      .bMove = true,
+      .bHint = true,
       .exits = {{.talk = 17, .route = Route::Result, .stage = 23}},
       .ends = {{1, Do::Stand, "ended"}, {18, Do::DropCard}},
       .chara = {.id = "02",

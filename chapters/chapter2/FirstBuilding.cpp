@@ -28,13 +28,13 @@ Spot pressed(const char* name, int talk) { return {name, talk, "button"}; }
 
 const PlanTable kFirstBuildingPlans = {
     {"Stg2_1",
-     {.view = 6,
-      .musicName = "tansaku2",
+     {.iView = 6,
+      .strMusic = "tansaku2",
       .first = FirstAction::StandThenFooter,
-      .standing = true,
-      .search = true,
-      .move = true,
-      .hint = true,
+      .bGuardedBody = true,
+      .bSearch = true,
+      .bMove = true,
+      .bHint = true,
       .exits = {{.talk = 24, .route = Route::Result, .stage = 2}},
       // Every topic is ticked from the start, so hearing them all leads nowhere.
       .chara = {.id = "02",

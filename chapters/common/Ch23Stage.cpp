@@ -48,15 +48,15 @@ StagePlan Ch23Stage::startPlan() const {
     const StageMusic music = p.music == Music::None      ? StageMusic::None
                              : p.music == Music::Silence ? StageMusic::Silence
                                                          : StageMusic::Play;
-    return {.iView = p.view,
+    return {.iView = p.iView,
             .music = music,
-            .strMusic = p.musicName,
-            .bGuardedBody = p.standing,
-            .bSearch = p.search,
-            .bMove = p.move,
-            .bFooterBack = p.footerAtOnce,
-            .bHint = p.hint,
-            .bGauge = p.gauge};
+            .strMusic = p.strMusic,
+            .bGuardedBody = p.bGuardedBody,
+            .bSearch = p.bSearch,
+            .bMove = p.bMove,
+            .bFooterBack = p.bFooterBack,
+            .bHint = p.bHint,
+            .bGauge = p.bGauge};
 }
 
 void Ch23Stage::startFirstAction() {
@@ -77,7 +77,7 @@ void Ch23Stage::setAudio() {
         PlanStage::setAudio();
     } else if (!app || app->strBGMName.empty()) {
         // "no" kept is silence kept: no sound has that name.
-        setBGM(p.musicName);
+        setBGM(p.strMusic);
     } else {
         if (audio) audio->PlaySoundVolume(app->strBGMName, 0, app->fBGMVolme, 1.0f, true);
         strBeforBGMName = app->strBGMName;
