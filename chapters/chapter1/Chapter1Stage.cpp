@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chapters/common/AnswerMenu.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "core/MyDT.h"
@@ -122,19 +123,10 @@ bool Chapter1Stage::runHotspot(const std::vector<Hotspot>& table, const std::str
 
 eng::Routine Chapter1Stage::setQuestionAns(eng::Args strArrArgs) {
     const std::string button = strArrArgs[0];
-    playSound("pikon2");
-    eng::ObjRef pressed = childwidgets::child(goQuestionMenu, "Ans" + button);
-    if (auto* tween = comp<eng::TweenColor>(pressed)) tween->setEnabled(true);
-    setAllNotActive(true);
+    answermenu::press(*this, button);
     co_await eng::seconds(1.0);
-    if (goZmBg) resetBgZm(eng::Args{"SoundOff"});
-    setAllNotActive(false);
-    MyMethod::setDestroyObj(goQuestionMenu);
-    goQuestionMenu.reset();
-    if (GameManager* gm = GC_GameManager.get()) {
-        show(gm->goTalkCommon, false);
-        show(gm->goTap, true);
-    }
+    answermenu::close(*this);
+    eng::world().resources().unloadUnused();  // chapter 1 frees what the menu leaves unused
     onAnswer(button);
 }
 
