@@ -1,9 +1,9 @@
 #pragma once
 // The skeleton every chapter-1 stage class (Stg1_0 .. Stg1_27) follows, and what the stages
-// share: the end of a talk, view dressing, the answer handler, gallery cards, the item-zoom
-// close button and the topic menu's tables. The
-// start-up, the stage music and the opening routine are PlanStage's (chapters/common),
-// read from the part of the stage's Ch1Plan that startPlan() hands it.
+// share: the end of a talk, view dressing, the answer handler, gallery cards and the topic
+// menu's tables. The start-up, the stage music, the opening routine and the topic menu's
+// opening are PlanStage's (chapters/common), read from the part of the stage's Ch1Plan that
+// startPlan() hands it.
 //
 // What varies from stage to stage is data: a Ch1Plan per stage, in one table at the top of
 // each group file (StoryStages.cpp, QuestionStages.cpp, FinaleStages.cpp, SearchStages.cpp,
