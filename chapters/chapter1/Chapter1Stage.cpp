@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chapters/common/AnswerMenu.h"
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
 #include "core/MyDT.h"
@@ -34,47 +35,21 @@ const Ch1Plan& findPlan(std::span<const Ch1Plan> table, int iStage) {
 }
 
 void Chapter1Stage::describe(eng::ClassBuilder<Chapter1Stage>& b) {
-    b.method("setPlace", &Chapter1Stage::setPlace);
-    b.routine("scFirstAction", &Chapter1Stage::scFirstAction);
+    b.method("setPlace", &PlanStage::setStartBg);
     b.routine("setQuestionAns", &Chapter1Stage::setQuestionAns);
     b.method("setNextHelp", &Chapter1Stage::setNextHelpPaged);
 }
 
-// ---- Start-up, music, opening ----------------------------------------------------------
+// ---- Start-up ----------------------------------------------------------------------------
 
-void Chapter1Stage::StartStg() {
-    setAudio();
-    beforeView();
-    iNowBg = plan().iStartView;
-    setObjBg();
-    afterView();
-    if (plan().bSearch) bSerchInPossible = true;
-    setButtonColorGray();
-    afterGray();
-    startRoutine("scFirstAction");
-}
-
-void Chapter1Stage::setAudio() {
-    const std::string& music = plan().strMusic;
-    AppManager* app = AppManager::instance();
-    if (music != "no")
-        if (AudioManager* audio = AudioManager::instance())
-            audio->PlaySoundVolume(music, 0, app ? app->fBGMVolme : 1.0f, 1.0f, true);
-    if (app) app->strBGMName = music;
-    strBeforBGMName = music;
-}
-
-void Chapter1Stage::setPlace() {
-    iNowBg = plan().iStartView;
-    setObjBg();
-}
-
-eng::Routine Chapter1Stage::scFirstAction() {
-    float wait = 0;
-    if (GameManager* gm = GC_GameManager.get())
-        if (auto* tween = comp<eng::TweenAlpha>(gm->goFadeIn)) wait = tween->duration - 0.1f;
-    if (wait > 0) co_await eng::seconds(wait);
-    openingAction();
+// "no" is the silence of a stage without music: the names say "no", nothing starts.
+StagePlan Chapter1Stage::startPlan() const {
+    const Ch1Plan& p = plan();
+    return {.iView = p.iView,
+            .music = p.strMusic == "no" ? StageMusic::Silence : StageMusic::Play,
+            .strMusic = p.strMusic,
+            .bGuardedBody = p.bGuardedBody,
+            .bSearch = p.bSearch};
 }
 
 // ---- End of a talk ---------------------------------------------------------------------
@@ -97,14 +72,13 @@ void Chapter1Stage::leaveStage() { goToResult(plan().iStage + 1); }
 
 void Chapter1Stage::goToResult(int iNextStg) { startRoutineWith("scGoToResult", 1, iNextStg); }
 
+// Chapter 1 frees the resources the still leaves unused.
 void Chapter1Stage::clearTalkPictures() {
     if (goStill) {
         MyMethod::setDestroyObj(goStill);
         goStill.reset();
     }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (!plan().bFigureStays || !bCharaStandBg) show(gm->goFullBody, false);
+    PlanStage::clearTalkPictures();
 }
 
 // ---- Views -----------------------------------------------------------------------------
@@ -149,19 +123,10 @@ bool Chapter1Stage::runHotspot(const std::vector<Hotspot>& table, const std::str
 
 eng::Routine Chapter1Stage::setQuestionAns(eng::Args strArrArgs) {
     const std::string button = strArrArgs[0];
-    playSound("pikon2");
-    eng::ObjRef pressed = childwidgets::child(goQuestionMenu, "Ans" + button);
-    if (auto* tween = comp<eng::TweenColor>(pressed)) tween->setEnabled(true);
-    setAllNotActive(true);
+    answermenu::press(*this, button);
     co_await eng::seconds(1.0);
-    if (goZmBg) resetBgZm(eng::Args{"SoundOff"});
-    setAllNotActive(false);
-    MyMethod::setDestroyObj(goQuestionMenu);
-    goQuestionMenu.reset();
-    if (GameManager* gm = GC_GameManager.get()) {
-        show(gm->goTalkCommon, false);
-        show(gm->goTap, true);
-    }
+    answermenu::close(*this);
+    eng::world().resources().unloadUnused();  // chapter 1 frees what the menu leaves unused
     onAnswer(button);
 }
 
@@ -169,12 +134,6 @@ void Chapter1Stage::onAnswer(const std::string& strButton) {
     // An answer tapped after its question left the talk window leads nowhere.
     if (questionStillShown()) answerTalk(strButton);
     strQuestionText.clear();
-}
-
-bool Chapter1Stage::questionStillShown() const {
-    const GameManager* gm = GC_GameManager.get();
-    const eng::Label* label = gm ? gm->uilFullLabel.get() : nullptr;
-    return label && strQuestionText == label->text;
 }
 
 bool Chapter1Stage::answerTalk(const std::string& strButton) {
@@ -204,15 +163,6 @@ void Chapter1Stage::gainCard(const eng::Args& args, const CardGain& card, bool& 
     }
     if (GameManager* gm = GC_GameManager.get())
         if (gm->goOverRay && gm->goOverRay->activeSelf()) show(gm->goOverRay, false);
-}
-
-void Chapter1Stage::rebindItemClose() {
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm ? childwidgets::child(gm->goItemBack, "batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
 }
 
 eng::Routine Chapter1Stage::scNihontouGet() {
@@ -251,27 +201,7 @@ void Chapter1Stage::setCharaTap(const eng::Args& strCharaNum) {
         bDestroyZmItemTalking = false;
         return;
     }
-    openTopicMenu(*menu, ch, d);
-}
-
-void Chapter1Stage::openTopicMenu(const TopicMenuPlan& menu, const std::string& ch, const std::string& d) {
-    (void)menu;
-    playSound("button");
-    setBottomObj("Common/TalkMenu", goTalkMenu);
-    GameManager* gm = GC_GameManager.get();
-    if (gm) {
-        show(gm->goMask, true);
-        if (auto* sprite = comp<eng::Sprite>(gm->goMask)) sprite->depth = 83;
-    }
-    if (bCharaStandBg && bTalkingChara) {
-        resetStandChara();
-        setStandChara(ch, d);
-    }
-    bTalkingChara = true;
-    if (gm) show(gm->goFooter, false);
-    makeQuestion(ch);
-    setChkOn(ch);
-    strTalkingChara = ch;
+    openTopicMenu(ch, d);
 }
 
 // The menu's topic buttons are held in goTmp .. goTmp4, in order.

@@ -1,7 +1,9 @@
 #pragma once
 // The skeleton every chapter-1 stage class (Stg1_0 .. Stg1_27) follows, and what the stages
-// share: start-up, stage music, the opening routine, the end of a talk, view dressing, the
-// answer handler, gallery cards, the item-zoom close button and the topic menu.
+// share: the end of a talk, view dressing, the answer handler, gallery cards and the topic
+// menu's tables. The start-up, the stage music, the opening routine and the topic menu's
+// opening are PlanStage's (chapters/common), read from the part of the stage's Ch1Plan that
+// startPlan() hands it.
 //
 // What varies from stage to stage is data: a Ch1Plan per stage, in one table at the top of
 // each group file (StoryStages.cpp, QuestionStages.cpp, FinaleStages.cpp, SearchStages.cpp,
@@ -35,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/StgBase.h"
+#include "chapters/common/PlanStage.h"
 
 // A child of the view that a view hook shows or hides.
 struct ViewDress {
@@ -50,13 +52,14 @@ struct AnswerTalk {
     int iTalk;
 };
 
+// The start-up's part (iView, strMusic, bSearch, bGuardedBody) has StagePlan's names.
 struct Ch1Plan {
     int iStage = 0;
-    int iStartView = 0;
+    int iView = 0;                      // start view
     std::string strMusic = "no";        // "no": the stage starts no music
     std::vector<int> exitTalks = {};       // talks whose end leaves for stage iStage + 1
     bool bSearch = false;               // Search allowed (set before the footer greys)
-    bool bFigureStays = false;          // a talk end keeps a character standing in the view
+    bool bGuardedBody = false;          // a talk end keeps a character standing in the view
     std::vector<AnswerTalk> answers = {};  // the common answer handler's table
     std::vector<ViewDress> dress = {};     // view-hook child toggles
 };
@@ -92,20 +95,15 @@ struct TopicMenuPlan {
 // The plan of the stage in a group's table (the first row, logged, when it has none).
 const Ch1Plan& findPlan(std::span<const Ch1Plan> table, int iStage);
 
-class Chapter1Stage : public StgBase {
-    ENG_COMPONENT(Chapter1Stage, StgBase)
+class Chapter1Stage : public PlanStage {
+    ENG_COMPONENT(Chapter1Stage, PlanStage)
 public:
     Chapter1Stage() = default;
     explicit Chapter1Stage(const Ch1Plan& plan) : plan_(&plan) {}
 
-    // ---- Skeleton hooks --------------------------------------------------------------
-    void AwakeStg() override {}
-    void StartStg() override;
+    // ---- Skeleton hooks (the start-up is PlanStage's) -----------------------------------
     void setEndTalkOption(const eng::Args& strArrArg) override;
 
-    void setAudio();
-    void setPlace();  // the start view again; templates may bind it
-    virtual eng::Routine scFirstAction();
     // The answer buttons of "Common/QuestionMenu": [button number].
     eng::Routine setQuestionAns(eng::Args strArrArgs);
     eng::Routine scNihontouGet();  // blocker, fade, 2 s, talk 10 (stage 1_1; a copy in 1_6)
@@ -133,18 +131,13 @@ public:
     void setCharaTap(const eng::Args& strCharaNum) override;
     void setTalkMenuSelect(const eng::Args& strArrArgs) override;
     void chkComment(const std::string& strTargetCharaNum) override;
-    void makeQuestion(const std::string& strCharaNum);
-    void setChkOn(const std::string& strCharaNum);
+    void makeQuestion(const std::string& strCharaNum) override;
+    void setChkOn(const std::string& strCharaNum) override;
 
     const Ch1Plan& plan() const { return *plan_; }
 
 protected:
-    // Start-up steps a stage adds, at their places in StartStg.
-    virtual void beforeView() {}
-    virtual void afterView() {}
-    virtual void afterGray() {}
-    // The first thing after the fade-in wait: talk 1, unless the stage shows something else.
-    virtual void openingAction() { talk(1); }
+    StagePlan startPlan() const override;
     // Step 2 of a talk end for a talk that is not an exit; true skips the tail.
     virtual bool onTalkEnd(const std::string& strTalk) { (void)strTalk; return false; }
     // The exit route of a plan's exit talk.
@@ -159,12 +152,10 @@ protected:
     virtual const TopicMenuPlan* topicMenu() const { return nullptr; }
 
     // ---- Shared small steps -----------------------------------------------------------
-    void talk(int iTalk) { ctrlTalk(iTalk, 0, true, true); }
     void goToResult(int iNextStg);  // scGoToResult(1, iNextStg)
     void showChild(const std::string& path, bool bShow);          // child of goBg
     void showZoomChild(const std::string& path, bool bShow);      // child of goZmBg
     bool childShown(const std::string& path) const;               // child of goBg, active itself
-    bool questionStillShown() const;  // strQuestionText equals the talk window's full label
     bool answerTalk(const std::string& strButton);  // opens the plan's talk for the button
     static bool rowIs(const eng::Args& rec, const char* talk, const char* row);
     // The hotspot of that name in the table: its sound and action; false when it has none.
@@ -172,13 +163,12 @@ protected:
     // Gallery card: the pop-up, and for this stage's card the writes and its talk.
     void gainCard(const eng::Args& args, const CardGain& card, bool& bFlag);
     // The item zoom's close button back to the footer panel a talk interrupted.
-    void rebindItemClose();
-    void clearTalkPictures();  // the skeleton's tail
+    void rebindItemClose() { goTmp = itemCloseToPanel(); }
+    void clearTalkPictures();  // the skeleton's tail: the shared step, unused resources freed
     // True inside ctrlNextHelpOpt when the set just paged to its end is the given one.
     bool helpSetEnded(const char* set) const { return strPagedHelpSet_ == set; }
 
 private:
-    void openTopicMenu(const TopicMenuPlan& menu, const std::string& ch, const std::string& d);
     eng::ObjRef topicButton(int k) const;
 
     std::string strPagedHelpSet_;

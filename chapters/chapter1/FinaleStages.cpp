@@ -16,11 +16,11 @@
 namespace {
 
 const Ch1Plan kFinalePlans[] = {
-    {.iStage = 25, .iStartView = 3, .strMusic = "suiri2", .bFigureStays = true,
+    {.iStage = 25, .iView = 3, .strMusic = "suiri2", .bGuardedBody = true,
      .dress = {{10, "bg_goumon_doll", true}, {10, "Zm_ono_Col/bg_goumon_ono", true}}},
-    {.iStage = 26, .iStartView = 3, .strMusic = "suiri2", .bFigureStays = true,
+    {.iStage = 26, .iView = 3, .strMusic = "suiri2", .bGuardedBody = true,
      .dress = {{30, "bg_tobira_keepout", true}}},
-    {.iStage = 27, .iStartView = 3, .strMusic = "suiri2", .bFigureStays = true},
+    {.iStage = 27, .iView = 3, .strMusic = "suiri2", .bGuardedBody = true},
 };
 
 constexpr int kBadEnd = 27;

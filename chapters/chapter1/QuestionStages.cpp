@@ -7,11 +7,11 @@
 namespace {
 
 const Ch1Plan kQuestionPlans[] = {
-    {.iStage = 3, .iStartView = 4, .strMusic = "normal", .exitTalks = {4},
+    {.iStage = 3, .iView = 4, .strMusic = "normal", .exitTalks = {4},
      .answers = {{"3", 2}, {"4", 3}}, .dress = {{3, "1/bg_room_nihonto", false}}},
-    {.iStage = 21, .iStartView = 15, .strMusic = "normal", .exitTalks = {3, 4}, .bFigureStays = true,
+    {.iStage = 21, .iView = 15, .strMusic = "normal", .exitTalks = {3, 4}, .bGuardedBody = true,
      .answers = {{"3", 3}, {"4", 4}}},
-    {.iStage = 23, .iStartView = 3, .strMusic = "normal", .exitTalks = {2, 3}, .bFigureStays = true,
+    {.iStage = 23, .iView = 3, .strMusic = "normal", .exitTalks = {2, 3}, .bGuardedBody = true,
      .answers = {{"3", 2}, {"4", 3}},
      .dress = {{3, "1", false}, {3, "2", true}, {3, "2/nagi_futon", true}}},
 };

@@ -9,12 +9,12 @@
 namespace {
 
 const Ch1Plan kSearchPlans[] = {
-    {.iStage = 1, .iStartView = 8, .strMusic = "normal", .exitTalks = {10}, .bSearch = true},
-    {.iStage = 9, .iStartView = 2, .strMusic = "normal", .exitTalks = {5}, .bSearch = true,
+    {.iStage = 1, .iView = 8, .strMusic = "normal", .exitTalks = {10}, .bSearch = true},
+    {.iStage = 9, .iView = 2, .strMusic = "normal", .exitTalks = {5}, .bSearch = true,
      .dress = {{2, "bg_syokudou_senpai1", true}, {2, "bg_syokudou_senpai2", true}}},
-    {.iStage = 18, .iStartView = 17, .strMusic = "tansaku1", .exitTalks = {4}, .bSearch = true,
+    {.iStage = 18, .iView = 17, .strMusic = "tansaku1", .exitTalks = {4}, .bSearch = true,
      .dress = {{17, "bg_hyoutan_tiyo", true}}},
-    {.iStage = 19, .iStartView = 17, .strMusic = "no", .exitTalks = {7}, .bSearch = true,
+    {.iStage = 19, .iView = 17, .strMusic = "no", .exitTalks = {7}, .bSearch = true,
      .answers = {{"3", 3}, {"4", 2}}},
 };
 
@@ -57,7 +57,7 @@ ENG_DEFINE_COMPONENT(Stg1_19)
 // ---- 1_1 the dormitory room --------------------------------------------------------------
 
 void Stg1_1::describe(eng::ClassBuilder<Stg1_1>& b) {
-    b.method("setStartBg", &Stg1_1::setPlace);
+    b.method("setStartBg", &Stg1_1::setStartBg);
     b.routine("scNihontouGet", &Stg1_1::scNihontouGet);
 }
 

@@ -21,8 +21,8 @@ using sceneops::playSound;
 
 namespace {
 
-const Ch1Plan kRoomPlan{.iStage = 6, .iStartView = 19, .strMusic = "suiri1", .exitTalks = {17}, .bSearch = true,
-                        .bFigureStays = true};
+const Ch1Plan kRoomPlan{.iStage = 6, .iView = 19, .strMusic = "suiri1", .exitTalks = {17}, .bSearch = true,
+                        .bGuardedBody = true};
 
 // Hotspots that only play a sound and open a talk, or open a zoom.
 const std::vector<Hotspot> kPlainSpots = {
@@ -55,7 +55,7 @@ ENG_DEFINE_COMPONENT(Stg1_6)
 
 void Stg1_6::describe(eng::ClassBuilder<Stg1_6>& b) {
     b.field("bWashHokori", &Stg1_6::bWashHokori);
-    b.method("setStartBg", &Stg1_6::setPlace);
+    b.method("setStartBg", &Stg1_6::setStartBg);
     b.method("setDaiyaruNum", &Stg1_6::setDaiyaruNum);
     b.routine("scWashhokori", &Stg1_6::scWashhokori);
     b.routine("scDaiyaruLockOpen", &Stg1_6::scDaiyaruLockOpen);

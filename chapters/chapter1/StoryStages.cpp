@@ -20,23 +20,23 @@ const ViewDress kSeniors[] = {{2, "bg_syokudou_senpai1", true}, {2, "bg_syokudou
 const ViewDress kNagiAsleep[] = {{3, "1", false}, {3, "2", true}, {3, "2/nagi_futon", true}};
 
 const Ch1Plan kStoryPlans[] = {
-    {.iStage = 0, .iStartView = 50, .exitTalks = {5}},
-    {.iStage = 2, .iStartView = 3, .strMusic = "normal", .exitTalks = {2}, .dress = {kNoSword}},
-    {.iStage = 4, .iStartView = 1, .strMusic = "normal", .exitTalks = {1}, .dress = {kNoSword}},
-    {.iStage = 5, .iStartView = 18, .strMusic = "tansaku1", .exitTalks = {3}, .dress = {kNoSword}},
-    {.iStage = 7, .iStartView = 19, .strMusic = "suiri2", .exitTalks = {4},
+    {.iStage = 0, .iView = 50, .exitTalks = {5}},
+    {.iStage = 2, .iView = 3, .strMusic = "normal", .exitTalks = {2}, .dress = {kNoSword}},
+    {.iStage = 4, .iView = 1, .strMusic = "normal", .exitTalks = {1}, .dress = {kNoSword}},
+    {.iStage = 5, .iView = 18, .strMusic = "tansaku1", .exitTalks = {3}, .dress = {kNoSword}},
+    {.iStage = 7, .iView = 19, .strMusic = "suiri2", .exitTalks = {4},
      .dress = {kNoSword, {19, "1/kaiga/bg_ookawa1_kaiga", true}}},
-    {.iStage = 8, .iStartView = 4, .strMusic = "normal", .exitTalks = {2}, .dress = {kNoSword}},
-    {.iStage = 10, .iStartView = 2, .strMusic = "normal", .exitTalks = {1}, .dress = {kSeniors[0], kSeniors[1]}},
-    {.iStage = 11, .iStartView = 2, .strMusic = "no", .exitTalks = {5}, .dress = {kSeniors[0], kSeniors[1]}},
-    {.iStage = 12, .iStartView = 3, .strMusic = "normal", .exitTalks = {1}, .dress = {kSeniors[0], kSeniors[1]}},
-    {.iStage = 13, .iStartView = 3, .strMusic = "normal", .exitTalks = {4}},
-    {.iStage = 14, .iStartView = 3, .strMusic = "no", .exitTalks = {7}},
-    {.iStage = 15, .iStartView = 5, .strMusic = "kintyou", .exitTalks = {2}},
-    {.iStage = 16, .iStartView = 8, .strMusic = "normal", .exitTalks = {2}},
-    {.iStage = 22, .iStartView = 1, .strMusic = "normal", .exitTalks = {2}, .bFigureStays = true,
+    {.iStage = 8, .iView = 4, .strMusic = "normal", .exitTalks = {2}, .dress = {kNoSword}},
+    {.iStage = 10, .iView = 2, .strMusic = "normal", .exitTalks = {1}, .dress = {kSeniors[0], kSeniors[1]}},
+    {.iStage = 11, .iView = 2, .strMusic = "no", .exitTalks = {5}, .dress = {kSeniors[0], kSeniors[1]}},
+    {.iStage = 12, .iView = 3, .strMusic = "normal", .exitTalks = {1}, .dress = {kSeniors[0], kSeniors[1]}},
+    {.iStage = 13, .iView = 3, .strMusic = "normal", .exitTalks = {4}},
+    {.iStage = 14, .iView = 3, .strMusic = "no", .exitTalks = {7}},
+    {.iStage = 15, .iView = 5, .strMusic = "kintyou", .exitTalks = {2}},
+    {.iStage = 16, .iView = 8, .strMusic = "normal", .exitTalks = {2}},
+    {.iStage = 22, .iView = 1, .strMusic = "normal", .exitTalks = {2}, .bGuardedBody = true,
      .dress = {kNagiAsleep[0], kNagiAsleep[1], kNagiAsleep[2]}},
-    {.iStage = 24, .iStartView = 3, .strMusic = "suiri2", .exitTalks = {1}, .bFigureStays = true},
+    {.iStage = 24, .iView = 3, .strMusic = "suiri2", .exitTalks = {1}, .bGuardedBody = true},
 };
 
 // The night room's furniture that takes the night colour, in this order.
@@ -84,8 +84,7 @@ void Stg1_0::describe(eng::ClassBuilder<Stg1_0>& b) {
 }
 
 void Stg1_0::StartStg() {
-    iNowBg = plan().iStartView;
-    setObjBg();
+    setStartBg();
     startRoutine("scFirstAction");
 }
 

@@ -11,9 +11,9 @@
 namespace {
 
 const Ch1Plan kTopicPlans[] = {
-    {.iStage = 17, .iStartView = 3, .strMusic = "normal", .exitTalks = {7}, .bSearch = true,
+    {.iStage = 17, .iView = 3, .strMusic = "normal", .exitTalks = {7}, .bSearch = true,
      .dress = {{3, "1", false}, {3, "2", true}, {3, "2/nagi_futon", true}, {16, "kusama", true}}},
-    {.iStage = 20, .iStartView = 15, .strMusic = "normal", .bSearch = true, .bFigureStays = true,
+    {.iStage = 20, .iView = 15, .strMusic = "normal", .bSearch = true, .bGuardedBody = true,
      .answers = {{"3", 3}, {"4", 2}}},
 };
 

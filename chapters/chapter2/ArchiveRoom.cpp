@@ -20,10 +20,12 @@ using namespace ch23;
 
 const PlanTable kArchivePlans = {
     {"Stg2_22",
-     {.view = 7,
-      .musicName = "tansaku1",
-      .standing = true,
-      .search = true,
+     {.iView = 7,
+      .strMusic = "tansaku1",
+      .bGuardedBody = true,
+      .bSearch = true,
+      .bMove = true,
+      .bHint = true,
       .exits = {{.talk = 17, .route = Route::Result, .stage = 23}},
       .ends = {{1, Do::Stand, "ended"}, {18, Do::DropCard}},
       .chara = {.id = "02",
@@ -65,7 +67,7 @@ void Stg2_22::describe(eng::ClassBuilder<Stg2_22>& b) {
     b.field("bYakusouZukanFirstTalk", &Stg2_22::bYakusouZukanFirstTalk);
     b.method("setMovePossible", &Stg2_22::setMovePossible);
     b.method("setSaveData", &Stg2_22::setSaveData);
-    b.method("setPlace", &Stg2_22::setPlace);
+    b.method("setPlace", &Stg2_22::setStartBg);
     b.method("setDaiyaruNum", &Stg2_22::setDaiyaruNum);
     b.routine("scDaiyaruLockOpen", &Stg2_22::scDaiyaruLockOpen);
     b.routine("sc_tapAlpaDestroy", &Stg2_22::sc_tapAlpaDestroy);
@@ -74,18 +76,10 @@ STAGE_ROW(Stg2_22, plan, kArchivePlans)
 
 // ---- Start and views -----------------------------------------------------------------------
 
-void Stg2_22::StartStg() {
-    setAudio();
-    iNowBg = 7;
-    setObjBg();
+void Stg2_22::afterView() {
     strNagiTalkStatus = "1100";
-    bMoveInPossible = true;
-    bSerchInPossible = true;
-    setButtonColorGray();
     setMovePossible();
     setSaveData();
-    setHintBtn();
-    startRoutine("scFirstAction");
 }
 
 void Stg2_22::setMovePossible() {
@@ -95,11 +89,6 @@ void Stg2_22::setMovePossible() {
 
 // Hashimoto's first card counts as found when the player already owns it.
 void Stg2_22::setSaveData() { bCardItem1 = !chkGallaryHaveStatus(7, "0"); }
-
-void Stg2_22::setPlace() {
-    iNowBg = 7;
-    setObjBg();
-}
 
 // Nagi stands again whenever the archive is built after its first showing.
 void Stg2_22::dressViewOwn(int iView) {

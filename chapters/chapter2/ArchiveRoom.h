@@ -8,14 +8,12 @@
 class Stg2_22 : public Ch23Stage {
     ENG_COMPONENT(Stg2_22, Ch23Stage)
 public:
-    void StartStg() override;
     void setBgCollider(const eng::Args& strArrAgs) override;
     void setQuestionOpt() override;
     void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
 
     void setMovePossible();
     void setSaveData();
-    void setPlace();
     void setDaiyaruNum(const eng::Args& strArrArgs);  // padlock wheels: ["1".."3"]
     eng::Routine scDaiyaruLockOpen();
     eng::Routine sc_tapAlpaDestroy(eng::ObjRef obj);
@@ -28,6 +26,7 @@ public:
 
 protected:
     const ch23::Plan& plan() const override;
+    void afterView() override;
     void dressViewOwn(int iView) override;
     void answerTaken(const std::string& n) override;
 

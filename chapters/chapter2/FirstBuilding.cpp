@@ -28,11 +28,13 @@ Spot pressed(const char* name, int talk) { return {name, talk, "button"}; }
 
 const PlanTable kFirstBuildingPlans = {
     {"Stg2_1",
-     {.view = 6,
-      .musicName = "tansaku2",
+     {.iView = 6,
+      .strMusic = "tansaku2",
       .first = FirstAction::StandThenFooter,
-      .standing = true,
-      .search = true,
+      .bGuardedBody = true,
+      .bSearch = true,
+      .bMove = true,
+      .bHint = true,
       .exits = {{.talk = 24, .route = Route::Result, .stage = 2}},
       // Every topic is ticked from the start, so hearing them all leads nowhere.
       .chara = {.id = "02",
@@ -81,17 +83,9 @@ STAGE_ROW(Stg2_1, plan, kFirstBuildingPlans)
 
 // ---- Start ---------------------------------------------------------------------------------
 
-void Stg2_1::StartStg() {
-    setAudio();
-    iNowBg = 6;
-    setObjBg();
-    bMoveInPossible = true;
-    bSerchInPossible = true;
-    setButtonColorGray();
+void Stg2_1::afterView() {
     strNagiTalkStatus = "1111";
     setMovePossible();
-    setHintBtn();
-    startRoutine("scFirstAction");
 }
 
 // View 5 is reached by no move button.
@@ -100,11 +94,6 @@ void Stg2_1::setMovePossible() {
     dicStrMovePossiblePlace.Add(3, "tika3_330");
     dicStrMovePossiblePlace.Add(4, "tika3_rouka");
     dicStrMovePossiblePlace.Add(6, "tika4_kanrininsitu");
-}
-
-void Stg2_1::setPlace() {
-    iNowBg = 6;
-    setObjBg();
 }
 
 // ---- Views ---------------------------------------------------------------------------------

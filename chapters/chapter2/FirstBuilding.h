@@ -9,7 +9,6 @@
 class Stg2_1 : public Ch23Stage {
     ENG_COMPONENT(Stg2_1, Ch23Stage)
 public:
-    void StartStg() override;
     void setBgCollider(const eng::Args& strArrAgs) override;
     void changeViewOpt() override;
     void setItemGousei(const eng::Args& strArrArgs) override;
@@ -18,7 +17,6 @@ public:
     void ctrlGetCard(const eng::Args& strTargetCardItem) override;
 
     void setMovePossible();
-    void setPlace();
     // The zoom of item 14 opened or folded again: [item].
     void setItemBunkai(const eng::Args& strArrArgs);
 
@@ -36,6 +34,7 @@ public:
 
 protected:
     const ch23::Plan& plan() const override;
+    void afterView() override;
     bool talkEnd(int iTalk, const eng::Args& record) override;
     void nextRow(int iTalk, int iRow) override;
     void dressViewOwn(int iView) override;

@@ -9,9 +9,10 @@ using namespace ch23;
 // What every stage of the run shares: view 7, the gauge, Daiki standing, the result after the
 // gauge at the stage's exit talk.
 Plan run(int exitTalk, int next) {
-    return {.view = 7,
-            .standing = true,
-            .gauge = true,
+    return {.iView = 7,
+            .bGuardedBody = true,
+            .bGauge = true,
+      .bHint = true,
             .exits = {{.talk = exitTalk, .route = Route::AfterGauge, .stage = next}},
             .chara = {.id = "03"}};
 }
@@ -25,7 +26,7 @@ Plan withPresenting(Plan p, std::vector<Present> right, int reaction) {
 
 Plan stage24() {
     Plan p = withPresenting(run(3, 25), {{.entry = "item24", .talk = 3, .set = kRight}}, 2);
-    p.musicName = "kowai";
+    p.strMusic = "kowai";
     p.ends = {{1, Do::Present, "03"}, {2, Do::PresentAgain}};
     return p;
 }
@@ -34,7 +35,7 @@ Plan stage24() {
 // it): the file stays shut until the player opens it.
 Plan stage25() {
     Plan p = withPresenting(run(4, 26), {{.entry = "item24", .talk = 3, .set = kRight}}, 2);
-    p.musicName = "suiri2";
+    p.strMusic = "suiri2";
     p.ends = {{1, Do::Stand, "ended"}};
     p.answers.list = {{.n = "2", .talk = 3}, {.n = "3", .talk = 2}, {.n = "4", .talk = 4}};
     return p;
@@ -42,7 +43,7 @@ Plan stage25() {
 
 Plan stage26() {
     Plan p = withPresenting(run(5, 27), {{.entry = "item22", .talk = 3, .set = kRight | kPointNext}}, 2);
-    p.musicName = "suiri2";
+    p.strMusic = "suiri2";
     p.ends = {{1, Do::Present, "03"}, {2, Do::PresentAgain}, {3, Do::Point}, {4, Do::Point}};
     p.pointing = {.panel = "Common/WrongModePoint1", .rightTalk = 5, .wrongTalk = 4};
     return p;
@@ -50,7 +51,7 @@ Plan stage26() {
 
 Plan stage27() {
     Plan p = withPresenting(run(6, 28), {{.entry = "item9", .talk = 3, .set = kRight | kPresentNext}}, 2);
-    p.musicName = "suiri2";
+    p.strMusic = "suiri2";
     p.ends = {{1, Do::Present, "03"}, {2, Do::PresentAgain}};
     p.answers.list = {{.n = "2", .talk = 6, .set = kRight}, {.n = "3", .talk = 4}, {.n = "4", .talk = 5}};
     return p;
@@ -58,7 +59,7 @@ Plan stage27() {
 
 Plan stage28() {
     Plan p = withPresenting(run(5, 29), {}, 3);
-    p.musicName = "suiri2";
+    p.strMusic = "suiri2";
     p.ends = {{2, Do::Present, "03"}};
     p.answers.list = {{.n = "2", .talk = 4}, {.n = "3", .talk = 5, .set = kRight}, {.n = "4", .talk = 2, .set = kNoCost}};
     return p;
@@ -78,7 +79,7 @@ Plan stage30() {
     Plan p = withPresenting(run(3, 33),
                             {{.entry = "item22", .talk = 3, .set = kRight}, {.entry = "item24", .talk = 3, .set = kRight}},
                             2);
-    p.musicName = "normal";
+    p.strMusic = "normal";
     // "Show him something else" leads to talk 4, which opens the file again: the reaction
     // talk itself only asks the same question once more.
     p.ends = {{1, Do::Present, "03"}, {4, Do::Present, "03"}};

@@ -21,11 +21,13 @@ using namespace ch23;
 
 const PlanTable kBuildingPlans = {
     {"Stg2_3",
-     {.view = 5,
-      .musicName = "tansaku2",
+     {.iView = 5,
+      .strMusic = "tansaku2",
       .first = FirstAction::Talk1Blocked,
-      .standing = true,
-      .search = true,
+      .bGuardedBody = true,
+      .bSearch = true,
+      .bMove = true,
+      .bHint = true,
       .exits = {{.talk = 38, .route = Route::Result, .stage = 4}},
       .ends = {{1, Do::Stand, "ended"}, {13, Do::GetItem, "item23"}, {22, Do::DropCard}, {37, Do::GetItem, "item24"}},
       .chara = {.id = "02",
@@ -63,25 +65,17 @@ void Stg2_3::describe(eng::ClassBuilder<Stg2_3>& b) {
     b.method("setDaiyaru2Num", &Stg2_3::setDaiyaru2Num);
     b.method("setSaveData", &Stg2_3::setSaveData);
     b.method("setMovePossible", &Stg2_3::setMovePossible);
-    b.method("setPlace", &Stg2_3::setPlace);
+    b.method("setPlace", &Stg2_3::setStartBg);
 }
 STAGE_ROW(Stg2_3, plan, kBuildingPlans)
 
 // ---- Start ---------------------------------------------------------------------------------
 
-void Stg2_3::StartStg() {
-    setAudio();
-    setSaveData();
-    iNowBg = 5;
-    setObjBg();
+// The first night's locks stay open.
+void Stg2_3::afterView() {
     strNagiTalkStatus = "1110";
-    bMoveInPossible = true;
-    bSerchInPossible = true;
     setMovePossible();
-    setButtonColorGray();
     bLockerOpen = true;
-    setHintBtn();
-    startRoutine("scFirstAction");
 }
 
 // Mituru's first card counts as found when the player already owns it.
@@ -95,11 +89,6 @@ void Stg2_3::setMovePossible() {
     dicStrMovePossiblePlace.Add(5, "tika3_318");
     dicStrMovePossiblePlace.Add(4, "tika3_rouka");
     dicStrMovePossiblePlace.Add(6, "tika4_kanrininsitu");
-}
-
-void Stg2_3::setPlace() {
-    iNowBg = 5;
-    setObjBg();
 }
 
 // ---- Views ---------------------------------------------------------------------------------

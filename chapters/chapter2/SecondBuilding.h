@@ -11,7 +11,6 @@
 class Stg2_3 : public Ch23Stage {
     ENG_COMPONENT(Stg2_3, Ch23Stage)
 public:
-    void StartStg() override;
     void setBgCollider(const eng::Args& strArrAgs) override;
     void setItemGousei(const eng::Args& strArrArgs) override;
     void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
@@ -21,7 +20,6 @@ public:
 
     void setSaveData();
     void setMovePossible();
-    void setPlace();
     void setOpenFuutou();
     // The first night's lock buttons ([wheel or knob]); no zoom of this night sends them, and
     // a right setting only turns the wheels or knobs back to 0.
@@ -35,6 +33,8 @@ public:
 
 protected:
     const ch23::Plan& plan() const override;
+    void beforeView() override { setSaveData(); }
+    void afterView() override;
     void nextRow(int iTalk, int iRow) override;
     void dressViewOwn(int iView) override;
     void answerTaken(const std::string& n) override;

@@ -19,7 +19,7 @@ Answers guarded(int two, int three, int four) {
 
 // A stage of the run; `music` and what stands differ.
 Plan runStage(const char* music, std::vector<Exit> exits) {
-    return {.chapter = 3, .view = 20, .musicName = music, .standing = true, .gauge = true, .exits = std::move(exits)};
+    return {.chapter = 3, .iView = 20, .strMusic = music, .bGuardedBody = true, .bGauge = true, .bHint = true, .exits = std::move(exits)};
 }
 
 Plan stage18() {
@@ -89,10 +89,9 @@ Plan stage23() {
 const PlanTable kRunPlans = {
     {"Stg3_4",
      {.chapter = 3,
-      .view = 3,
-      .musicName = "suiri1",
-      .gauge = true,
-      .noHint = true,
+      .iView = 3,
+      .strMusic = "suiri1",
+      .bGauge = true,
       .exits = {afterGauge(3, 5), {.talk = 4, .route = Route::GameOver}},
       .answers = {.guarded = true,
                   .list = {{.n = "2", .talk = 2}, {.n = "3", .talk = 2}, {.n = "4", .talk = 3, .set = kRight}}}}},

@@ -4,7 +4,10 @@
 // write the entries with designated initialisers so that a row reads like the stage's
 // description:
 //
-//   {.view = 3, .music = Music::Silence, .night = {{3, "1"}},
+// The start-up's part (iView, strMusic, bSearch, bMove, bHint, bGauge, bFooterBack,
+// bGuardedBody) has StagePlan's names (StagePlan.h).
+//
+//   {.iView = 3, .music = Music::Silence, .night = {{3, "1"}},
 //    .exits = {{.talk = 1, .route = Route::Result, .stage = 7}}}
 //
 // Talk numbers are the blocks of the stage's script ("CSV/stg" + chapter + "_" + stage).
@@ -17,9 +20,9 @@ namespace ch23 {
 
 // How the stage's music starts (setAudio).
 enum class Music {
-    Fixed,    // `musicName` ramped in from silence to the music volume over 1 s
+    Fixed,    // `strMusic` ramped in from silence to the music volume over 1 s
     Silence,  // the music names become "no"; nothing plays
-    Keep,     // the running music (AppManager.strBGMName) ramped in again; `musicName` when none
+    Keep,     // the running music (AppManager.strBGMName) ramped in again; `strMusic` when none
     None,     // no set-up at all: the previous stage's names stay
 };
 
@@ -191,18 +194,19 @@ struct Pointing {
 
 struct Plan {
     int chapter = 2;
-    int view = 0;  // built at start
+    int iView = 0;  // built at start
     Music music = Music::Fixed;
-    std::string musicName = {};
+    std::string strMusic = {};
     std::string fadeFirst = {};  // music of another screen faded out over 2 s before set-up
     std::string sound = {};      // a sound effect registered and played after the music
     FirstAction first = FirstAction::Talk1;
-    bool standing = false;  // the epilogue hides the figure only while no character stands
-    bool search = false;    // the footer's Search is offered after each talk
+    bool bGuardedBody = false;  // the epilogue hides the figure only while no character stands
+    bool bSearch = false;       // the footer's Search is offered after each talk
+    bool bMove = false;         // the footer's Move is offered after each talk
     bool searchAfterFirstTalk = false;  // the search menu opens by itself after the first talk
-    bool gauge = false;                 // the interrogation gauge and the hint button
-    bool noHint = false;                // a gauge stage without the hint button
-    bool footerAtOnce = false;          // Search usable from the start, not only after a talk
+    bool bGauge = false;                // the interrogation gauge
+    bool bHint = false;                 // the hint button
+    bool bFooterBack = false;           // Search usable from the start, not only after a talk
     int titlePicture = 0;               // "iTitleImgType" raised to this before the next chapter
     std::vector<Exit> exits = {};
     std::vector<TalkStep> ends = {};

@@ -26,7 +26,7 @@ using sceneops::show;
 ENG_DEFINE_COMPONENT(Ch23Stage)
 
 void Ch23Stage::describe(eng::ClassBuilder<Ch23Stage>& b) {
-    b.routine("scFirstAction", &Ch23Stage::scFirstAction);
+    b.routine("scFirstAction", &Ch23Stage::scFirstAction);  // its own forms of the first action
     b.routine("scPauseThenTalk", &Ch23Stage::scPauseThenTalk);
     b.method("setChkOn", &Ch23Stage::setChkOn);
     b.method("makeQuestion", &Ch23Stage::makeQuestion);
@@ -41,19 +41,26 @@ const ch23::Plan& Ch23Stage::plan() const {
 
 // ---- Start ---------------------------------------------------------------------------------
 
-void Ch23Stage::StartStg() {
+// Fixed music is the start-up's Play; Keep is this skeleton's own (setAudio).
+StagePlan Ch23Stage::startPlan() const {
     const ch23::Plan& p = plan();
-    if (p.music != Music::None) setAudio();
-    iNowBg = p.view;
-    setObjBg();
-    if (p.search) bSerchInPossible = true;
+    const StageMusic music = p.music == Music::None      ? StageMusic::None
+                             : p.music == Music::Silence ? StageMusic::Silence
+                                                         : StageMusic::Play;
+    return {.iView = p.iView,
+            .music = music,
+            .strMusic = p.strMusic,
+            .bGuardedBody = p.bGuardedBody,
+            .bSearch = p.bSearch,
+            .bMove = p.bMove,
+            .bFooterBack = p.bFooterBack,
+            .bHint = p.bHint,
+            .bGauge = p.bGauge};
+}
+
+void Ch23Stage::startFirstAction() {
+    const ch23::Plan& p = plan();
     if (p.searchAfterFirstTalk) bSearchModeTalking = true;
-    if (p.gauge) {
-        setPowerGauge();
-        if (!p.noHint) setHintBtn();
-    }
-    setButtonColorGray();
-    if (p.footerAtOnce) setButtonColorDefult();
     if (p.first == FirstAction::StandAtOnce)
         setCharaAllProcess(p.chara.id, "");
     else if (p.first != FirstAction::Nothing)
@@ -64,29 +71,15 @@ void Ch23Stage::setAudio() {
     const ch23::Plan& p = plan();
     AppManager* app = AppManager::instance();
     AudioManager* audio = AudioManager::instance();
-    const float volume = app ? app->fBGMVolme : 1.0f;
     if (!p.fadeFirst.empty() && audio && audio->isPlaySound(p.fadeFirst)) audio->_StopEffect(p.fadeFirst, 2.0f);
-    switch (p.music) {
-    case Music::Fixed:
-        if (audio) audio->PlaySoundVolume(p.musicName, 0, volume, 1.0f, true);
-        if (app) app->strBGMName = p.musicName;
-        strBeforBGMName = p.musicName;
-        break;
-    case Music::Silence:
-        strBeforBGMName = "no";
-        if (app) app->strBGMName = "no";
-        break;
-    case Music::Keep:
+    if (p.music != Music::Keep) {
+        PlanStage::setAudio();
+    } else if (!app || app->strBGMName.empty()) {
         // "no" kept is silence kept: no sound has that name.
-        if (!app || app->strBGMName.empty()) {
-            setBGM(p.musicName);
-        } else {
-            if (audio) audio->PlaySoundVolume(app->strBGMName, 0, volume, 1.0f, true);
-            strBeforBGMName = app->strBGMName;
-        }
-        break;
-    case Music::None:
-        break;
+        setBGM(p.strMusic);
+    } else {
+        if (audio) audio->PlaySoundVolume(app->strBGMName, 0, app->fBGMVolme, 1.0f, true);
+        strBeforBGMName = app->strBGMName;
     }
     if (!p.sound.empty() && audio) {
         audio->_SetData(p.sound, enumSoundType::SE, false, app ? app->fSEVolme : 1.0f, false);
@@ -132,18 +125,7 @@ void Ch23Stage::setEndTalkOption(const eng::Args& strArrArg) {
     chkAllHeard(*talk);
     for (const ch23::Exit& e : p.exits)
         if (e.talk == *talk) leave(e);
-    epilogue();
-}
-
-void Ch23Stage::epilogue() {
-    if (goStill) {
-        eng::world().destroy(goStill);
-        goStill.reset();
-    }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (plan().standing && bCharaStandBg) return;
-    gm->goFullBody->setActive(false);
+    clearTalkPictures();
 }
 
 void Ch23Stage::leave(const ch23::Exit& exit) {
@@ -281,11 +263,3 @@ void Ch23Stage::placeVeil(const std::string& path, int depth, float seconds, eng
     if (auto* tween = holder->getComponent<eng::TweenAlpha>()) tween->duration = seconds;
 }
 
-void Ch23Stage::rewireZoomClose() {
-    GameManager* gm = GC_GameManager.get();
-    eng::ObjRef close = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(close, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
-}

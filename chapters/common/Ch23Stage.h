@@ -18,7 +18,8 @@
 // has no answer handler, and its script must ask no question.
 //
 // What the skeleton does, for every class:
-//  - StartStg: music, the first view, Search/gauge/hint switches, grey footer, "scFirstAction".
+//  - StartStg (PlanStage's): music, the first view, Search/Move/gauge/hint switches, grey
+//    footer, then the plan's first action ("scFirstAction", or the figure stood at once).
 //  - setEndTalkOption: "scAutoFadeMoveTalk" with the record first; then the plan's talk-end
 //    steps, the class's own talkEnd(), the all-heard check of a topic talk, the exit; then the
 //    epilogue (still destroyed, the figure hidden; in standing stages only while no character
@@ -34,14 +35,12 @@
 #include <string>
 
 #include "chapters/common/Ch23Plan.h"
+#include "chapters/common/PlanStage.h"
 #include "chapters/common/StageTable.h"
-#include "stage/StgBase.h"
 
-class Ch23Stage : public StgBase {
-    ENG_COMPONENT(Ch23Stage, StgBase)
+class Ch23Stage : public PlanStage {
+    ENG_COMPONENT(Ch23Stage, PlanStage)
 public:
-    void AwakeStg() override {}
-    void StartStg() override;
     void setEndTalkOption(const eng::Args& strArrArg) override;
     void setNextTalkOpt(const eng::Args& strArrArgs) override;
     void scAutoFadeMoveTalkOpt(int iEndTalkNum) override;
@@ -64,15 +63,15 @@ public:
     void setBgCollider(const eng::Args& strArrAgs) override;
 
     // Music set-up of the plan's form.
-    void setAudio();
-    eng::Routine scFirstAction();
+    void setAudio() override;
+    eng::Routine scFirstAction() override;
     // Two seconds in which taps reach nothing, then the talk.
     eng::Routine scPauseThenTalk(int iTalk);
 
     // Topic menus and presenting (Ch23Topics.cpp).
     void setCharaTap(const eng::Args& strCharaNum) override;
-    void makeQuestion(const std::string& strCharaNum);
-    void setChkOn(const std::string& strCharaNum);
+    void makeQuestion(const std::string& strCharaNum) override;
+    void setChkOn(const std::string& strCharaNum) override;
     void setTalkMenuSelect(const eng::Args& strArrArgs) override;
     void chkComment(const std::string& strTargetCharaNum) override;
     bool setItemToChara(const eng::Args& strArrArgs);
@@ -97,6 +96,8 @@ public:
 
 protected:
     virtual const ch23::Plan& plan() const;
+    StagePlan startPlan() const override;
+    void startFirstAction() override;
 
     // The class's own steps; defaults do nothing. talkEnd runs after the plan's steps and
     // before the all-heard check and the exit; false ends the talk-end step there.
@@ -124,11 +125,11 @@ protected:
     void dressView(int iView);
     void runStep(ch23::Do what, const std::string& arg, const std::string& endedTalk);
     void leave(const ch23::Exit& exit);
-    void openTalk(int iTalk) { ctrlTalk(iTalk, 0, true, true); }
+    void openTalk(int iTalk) { talk(iTalk); }
     eng::ObjRef viewChild(const std::string& path) const;
     // After an item gain's zoom closes: its close button goes back to closing the panel the
     // talk came from ("Search" or "File"), or stays as it is.
-    void rewireZoomClose();
+    void rewireZoomClose() { itemCloseToPanel(); }
     void raiseTitlePicture(int iPicture);
     int heardCount() const;
     // A full-screen veil (black or red) placed over the middle layer, fading in over `seconds`.
@@ -138,7 +139,6 @@ protected:
     bool bAllHeardDone = false;  // the all-heard step ran
 
 private:
-    void epilogue();
     bool chkAllHeard(int iTalk);
     const ch23::Topic* topicOfTalk(int iTalk) const;
     void applyFlags(unsigned set);

@@ -50,7 +50,6 @@ const ch23::Topic* Ch23Stage::topicOfTalk(int iTalk) const {
 // ---- The figure tapped ---------------------------------------------------------------------
 
 void Ch23Stage::setCharaTap(const eng::Args& strCharaNum) {
-    GameManager* gm = GC_GameManager.get();
     if (bFileMenuOpen) {
         if (strSelectItemName.empty()) return;
         if (plan().chara.pikon) sceneops::playSound("pikon1");
@@ -70,24 +69,7 @@ void Ch23Stage::setCharaTap(const eng::Args& strCharaNum) {
         bDestroyZmItemTalking = false;
         return;
     }
-    sceneops::playSound("button");
-    setBottomObj("Common/TalkMenu", goTalkMenu);
-    if (gm && gm->goMask) {
-        gm->goMask->setActive(true);
-        if (auto* mask = comp<eng::Sprite>(gm->goMask)) mask->depth = 83;
-    }
-    if (bCharaStandBg && bTalkingChara) {
-        resetStandChara();
-        if (plan().chara.restandById)
-            setStandChara(strCharaNum[0]);
-        else
-            setStandChara(strCharaNum[0], strCharaNum[1]);
-    }
-    bTalkingChara = true;
-    if (gm) show(gm->goFooter, false);
-    makeQuestion(strCharaNum[0]);
-    setChkOn(strCharaNum[0]);
-    strTalkingChara = strCharaNum[0];
+    openTopicMenu(strCharaNum[0], strCharaNum[1], plan().chara.restandById);
 }
 
 void Ch23Stage::makeQuestion(const std::string& strCharaNum) {

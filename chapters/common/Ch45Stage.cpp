@@ -1,6 +1,8 @@
-// The frame of the stage classes of chapters 4 and 5: start-up, music, the opening routine,
-// the talk-end and next-row hooks, the answer routine and the routes out.
+// The frame of the stage classes of chapters 4 and 5 over the shared start-up: the talk-end
+// and next-row hooks, the answer routine and the routes out.
 #include "chapters/common/Ch45Stage.h"
+
+#include "chapters/common/AnswerMenu.h"
 
 #include "core/AppManager.h"
 #include "core/AudioManager.h"
@@ -25,69 +27,8 @@ using sceneops::show;
 ENG_DEFINE_COMPONENT(Ch45Stage)
 
 void Ch45Stage::describe(eng::ClassBuilder<Ch45Stage>& b) {
-    b.routine("scFirstAction", &Ch45Stage::scFirstAction);
     b.routine("setQuestionAns", &Ch45Stage::setQuestionAns);
 }
-
-// ---- Start-up -----------------------------------------------------------------------------
-
-void Ch45Stage::StartStg() {
-    if (plan().music != Ch45Music::None) setAudio();
-    setSaveData();
-    startSteps();
-    startOpening();
-}
-
-void Ch45Stage::startSteps() {
-    const Ch45Plan p = plan();
-    setStartBg();
-    setPresets();
-    if (p.bMove) bMoveInPossible = true;
-    if (p.bSearch) bSerchInPossible = true;
-    setButtonColorGray();
-    if (p.bFooterBack) setButtonColorDefult();
-    if (p.bHint) setHintBtn();
-    if (p.bGauge) setPowerGauge();
-}
-
-void Ch45Stage::startOpening() {
-    startRoutine("scFirstAction");
-    if (plan().bItemBox) setItemBox();
-}
-
-void Ch45Stage::setStartBg() {
-    iNowBg = plan().iView;
-    setObjBg();
-}
-
-void Ch45Stage::setAudio() {
-    const Ch45Plan p = plan();
-    AppManager* app = AppManager::instance();
-    AudioManager* audio = AudioManager::instance();
-    if (p.music == Ch45Music::None) return;
-    if (p.music == Ch45Music::Silence) {
-        strBeforBGMName = "no";
-        if (app) app->strBGMName = "no";
-        return;
-    }
-    if (p.music == Ch45Music::StopThenPlay && app && audio && audio->isPlaySound(app->strBGMName))
-        audio->_StopEffect2(app->strBGMName, 2.0f);
-    strBeforBGMName = p.strMusic;
-    if (app) app->strBGMName = p.strMusic;
-    if (audio) audio->PlaySoundVolume(p.strMusic, 0, app ? app->fBGMVolme : 0.0f, 1.0f, true);
-}
-
-eng::Routine Ch45Stage::scFirstAction() {
-    float wait = 0;
-    if (GameManager* gm = GC_GameManager.get())
-        if (auto* tween = comp<eng::TweenAlpha>(gm->goFadeIn)) wait = tween->duration - 0.1f;
-    if (wait > 0) co_await eng::seconds(wait);
-    openingAction();
-}
-
-void Ch45Stage::openingAction() { talk(1); }
-
-void Ch45Stage::talk(int iTalk) { ctrlTalk(iTalk, 0, true, true); }
 
 // ---- Talk end and rows --------------------------------------------------------------------
 
@@ -95,16 +36,6 @@ void Ch45Stage::setEndTalkOption(const eng::Args& strArrArg) {
     startRoutine("scAutoFadeMoveTalk", strArrArg);
     if (auto n = scriptcell::integer(strArrArg[0])) onTalkEnd(*n);
     clearTalkPictures();
-}
-
-void Ch45Stage::clearTalkPictures() {
-    if (goStill) {
-        eng::world().destroy(goStill);
-        goStill.reset();
-    }
-    GameManager* gm = GC_GameManager.get();
-    if (!gm || !gm->goFullBody || !gm->goFullBody->activeSelf()) return;
-    if (!plan().bGuardedBody || !bCharaStandBg) gm->goFullBody->setActive(false);
 }
 
 void Ch45Stage::setNextTalkOpt(const eng::Args& strArrArgs) {
@@ -118,28 +49,11 @@ void Ch45Stage::setNextTalkOpt(const eng::Args& strArrArgs) {
 eng::Routine Ch45Stage::setQuestionAns(eng::Args strArrArgs) {
     const std::string answer = strArrArgs[0];
     answerPressed(answer);
-    sceneops::playSound("pikon2");
-    eng::ObjRef button = goQuestionMenu ? goQuestionMenu->findChild("Ans" + answer) : eng::ObjRef{};
-    if (auto* tween = comp<eng::TweenColor>(button)) tween->setEnabled(true);
-    setAllNotActive(true);
+    answermenu::press(*this, answer);
     co_await eng::seconds(1.0);
-
-    if (goZmBg) resetBgZm(eng::Args{"SoundOff"});
-    setAllNotActive(false);
-    eng::world().destroy(goQuestionMenu);
-    goQuestionMenu.reset();
-    if (GameManager* gm = GC_GameManager.get()) {
-        show(gm->goTalkCommon, false);
-        show(gm->goTap, true);
-    }
+    answermenu::close(*this);
     if (int next = answerTalk(answer)) talk(next);
     strQuestionText.clear();
-}
-
-bool Ch45Stage::questionStillShown() const {
-    const GameManager* gm = GC_GameManager.get();
-    const eng::Label* label = gm ? gm->uilFullLabel.get() : nullptr;
-    return label && strQuestionText == label->text;
 }
 
 int Ch45Stage::answerTalk(const std::string& strAnswer) {
@@ -211,15 +125,6 @@ void Ch45Stage::stopQuake() {
 
 void Ch45Stage::showChild(const std::string& strPath, bool bOn) {
     if (goBg) MyMethod::ctrlChild(goBg, strPath, bOn);
-}
-
-void Ch45Stage::rewireItemClose() {
-    GameManager* gm = GC_GameManager.get();
-    goTmp = gm && gm->goItemBack ? gm->goItemBack->findChild("batu") : eng::ObjRef{};
-    if (bSearchModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"Search", ""}, false);
-    else if (bFileModeTalking)
-        MyMethod::setBm(goTmp, "closeFooterMenu", MyDT::EnumBtnTarget::SceneManager, eng::Args{"File", ""}, false);
 }
 
 int Ch45Stage::prefInt(const std::string& strKey) {

@@ -15,13 +15,13 @@
 //   };
 //
 // What the frame does for every class:
-//  - StartStg: setAudio() (not for the None form), setSaveData(), setStartBg() (the plan's
-//    view), setPresets(), the plan's Search/Move flags, the footer greyed (and given back at
-//    once with bFooterBack), the hint button and gauge when the plan asks, "scFirstAction"
-//    started by name, the item box when the plan asks. A stage whose order differs overrides
-//    StartStg and calls the pieces itself.
-//  - "scFirstAction": waits for the game scene's fade-in less 0.1 s, then openingAction()
-//    (talk 1 unless overridden: a standing character, another talk).
+//  - StartStg (PlanStage's, from plan()): setAudio() (not for the None form), setSaveData(),
+//    setStartBg() (the plan's view), setPresets(), the plan's Search/Move flags, the footer
+//    greyed (and given back at once with bFooterBack), the hint button and gauge when the
+//    plan asks, "scFirstAction" started by name, the item box when the plan asks. A stage
+//    whose order differs overrides StartStg and calls the pieces itself.
+//  - "scFirstAction" (PlanStage's): waits for the game scene's fade-in less 0.1 s, then
+//    openingAction() (talk 1 unless overridden: a standing character, another talk).
 //  - setEndTalkOption: "scAutoFadeMoveTalk" with the end record first (the script's fade, view
 //    and jump columns work only through it), then onTalkEnd(talk), then the still removed and
 //    the speaker's full body hidden: always (plain form) or only while no character stands
@@ -39,28 +39,11 @@
 #include <span>
 #include <string>
 
-#include "stage/StgBase.h"
+#include "chapters/common/PlanStage.h"
 
-// How a stage starts its music.
-enum class Ch45Music {
-    None,          // no own music: nothing recorded, started or stopped
-    Play,          // recorded and ramped from 0 to the player's music volume in 1 s
-    StopThenPlay,  // the music still playing fades out over 2 s first, then Play
-    Silence,       // "no" recorded, nothing started or stopped
-};
-
-struct Ch45Plan {
-    int iView = 0;                      // start view ("Bg/Bg" + two digits)
-    Ch45Music music = Ch45Music::None;
-    std::string strMusic;               // for Play and StopThenPlay
-    bool bGuardedBody = false;          // talk end keeps the full body while a character stands
-    bool bSearch = false;               // the stage allows Search
-    bool bMove = false;                 // the stage allows Move
-    bool bFooterBack = false;           // allowed footer buttons usable at once, not after talk 1
-    bool bHint = false;                 // hint button shown
-    bool bGauge = false;                // interrogation gauge shown and restored
-    bool bItemBox = false;              // item icons rebuilt, last step of the start-up
-};
+// A chapter-4/5 stage's plan is the start-up's plan itself.
+using Ch45Music = StageMusic;
+using Ch45Plan = StagePlan;
 
 // How the answer routine picks the entry of the answer table.
 enum class Ch45AnswerForm {
@@ -86,24 +69,21 @@ struct Ch45Card {
     int iTalk;              // card talk
 };
 
-class Ch45Stage : public StgBase {
-    ENG_COMPONENT(Ch45Stage, StgBase)
+class Ch45Stage : public PlanStage {
+    ENG_COMPONENT(Ch45Stage, PlanStage)
 public:
-    void AwakeStg() override {}
-    void StartStg() override;
     void setEndTalkOption(const eng::Args& strArrArg) override;
     void setNextTalkOpt(const eng::Args& strArrArgs) override;
 
-    void setAudio();
-    virtual void setSaveData() {}
-    virtual void setStartBg();  // iNowBg := plan().iView, then the view built
-    eng::Routine scFirstAction();
+    virtual void setSaveData() {}  // start-up step 2, before the view
     eng::Routine setQuestionAns(eng::Args strArrArgs);
 
 protected:
     virtual Ch45Plan plan() const { return {}; }
+    StagePlan startPlan() const override { return plan(); }
     virtual void setPresets() {}        // start-up step 4, after the view
-    virtual void openingAction();       // end of "scFirstAction": talk 1
+    void beforeView() override { setSaveData(); }
+    void afterView() override { setPresets(); }
     virtual void onTalkEnd(int iTalk) { (void)iTalk; }
     virtual void onRow(int iTalk, int iRow) { (void)iTalk, (void)iRow; }
 
@@ -113,15 +93,6 @@ protected:
     virtual Ch45AnswerForm answerForm() const { return Ch45AnswerForm::Unguarded; }
     virtual int answerTalk(const std::string& strAnswer);
     virtual void answerPressed(const std::string& strAnswer) { (void)strAnswer; }  // at the press, before the wait
-    bool questionStillShown() const;  // the label reads the asking row's text exactly
-
-    // Pieces of the start-up, for stages whose order differs.
-    void startSteps();         // steps 3 to 8 after music and saved state
-    void startOpening();       // step 9 and 10
-
-    // Talk-end pieces.
-    void clearTalkPictures();  // the still removed, the full body hidden by the plan's form
-    void talk(int iTalk);      // opens the talk at row 0 with the typewriter
 
     // Routes out. Each leaves the stage.
     void goToResult(int iChapter, int iStage);
@@ -139,7 +110,7 @@ protected:
     static int prefInt(const std::string& strKey);  // the store's integer, 0 when absent
     void showChild(const std::string& strPath, bool bOn);  // a child of the current view
     // The gained item's close button leads back to the menu a talk interrupted, if any.
-    void rewireItemClose();
+    void rewireItemClose() { goTmp = itemCloseToPanel(); }
 };
 
 // Defines the class tables of a stage class that adds no names of its own to them.

@@ -59,7 +59,6 @@ const Ch45Reaction* Ch45TopicStage::reactionFor(const std::string& strChara, boo
 void Ch45TopicStage::setCharaTap(const eng::Args& strCharaNum) {
     const std::string chara = strCharaNum[0];
     const std::string dicNum = strCharaNum[1];
-    GameManager* gm = GC_GameManager.get();
     if (bFileMenuOpen) {
         if (strSelectItemName.empty()) return;
         if (presentSound()) sceneops::playSound("pikon1");
@@ -78,21 +77,7 @@ void Ch45TopicStage::setCharaTap(const eng::Args& strCharaNum) {
     // The menu is already open (the character was tapped again, or the menu came back after
     // a topic): a second one would hide the first where no close control reaches it.
     if (goTalkMenu) return;
-    sceneops::playSound("button");
-    setBottomObj("Common/TalkMenu", goTalkMenu);
-    if (gm) {
-        show(gm->goMask, true);
-        if (auto* mask = comp<eng::Sprite>(gm->goMask)) mask->depth = 83;
-    }
-    if (bCharaStandBg && bTalkingChara) {
-        resetStandChara();
-        setStandChara(chara, dicNum);
-    }
-    bTalkingChara = true;
-    if (gm) show(gm->goFooter, false);
-    makeQuestion(chara);
-    setChkOn(chara);
-    strTalkingChara = chara;
+    openTopicMenu(chara, dicNum);
 }
 
 void Ch45TopicStage::standAgain(const std::string& strChara, const std::string& strDicNum) {

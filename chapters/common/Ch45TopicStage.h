@@ -64,8 +64,8 @@ public:
     void chkComment(const std::string& strTargetCharaNum) override;
     void setTalkMenuSelect(const eng::Args& strArrArgs) override;
 
-    void makeQuestion(const std::string& strChara);  // the menu's topic buttons
-    void setChkOn(const std::string& strChara);      // ticks of the heard topics
+    void makeQuestion(const std::string& strChara) override;  // the menu's topic buttons
+    void setChkOn(const std::string& strChara) override;      // ticks of the heard topics
     virtual bool setItemToChara(const eng::Args& strArrArgs);   // true: an accepted reaction ran
     virtual void setItemWrongTalk(const eng::Args& strArrArgs);
 

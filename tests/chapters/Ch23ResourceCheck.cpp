@@ -141,13 +141,13 @@ void checkColumns(Check& c, const Ch23Needs& needs, const ch23::Plan& p, int tal
         if (!cell(row, 13).empty()) c.needJson("Common/FadeInOut" + cell(row, 13), where + " fade");
         if (!cell(row, 15).empty()) c.needJson(viewPath(std::atoi(cell(row, 15).c_str())), where + " view");
         if (!cell(row, 8).empty()) c.needJson("Still/" + cell(row, 8), where + " still");
-        if (!cell(row, 7).empty() && !p.gauge && !needs.gaugeChanges)
+        if (!cell(row, 7).empty() && !p.bGauge && !needs.gaugeChanges)
             c.problem(where + " changes the gauge in a stage without one");
     }
 }
 
 void checkViewParts(Check& c, const ch23::Plan& p, const Ch23Needs& needs) {
-    const std::string view = viewPath(p.view);
+    const std::string view = viewPath(p.iView);
     c.needJson(view, "first view");
     for (const auto& part : p.shown) c.needChild(viewPath(part.view), part.child, "shown child");
     for (const auto& part : p.night) {
@@ -193,7 +193,7 @@ void checkPanels(Check& c, eng::World& w, const ch23::Plan& p) {
                 c.problem("topic label: line " + std::to_string(t.line) + " of CSV/charatap is missing");
     }
     if (!p.answers.list.empty()) c.needJson("Common/QuestionMenu", "answers");
-    if (p.gauge) {
+    if (p.bGauge) {
         c.needJson("Common/Good", "gauge");
         c.needJson("Common/Miss", "gauge");
     }
@@ -266,7 +266,7 @@ std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& need
     for (const auto& [talk, block] : talks) {
         const MyCSV::Grid grid = MyCSV::SplitCsvGrid(block);
         if (grid.empty()) continue;
-        for (const auto& row : grid) ownMusicNamed |= cell(row, 10) == p.musicName;
+        for (const auto& row : grid) ownMusicNamed |= cell(row, 10) == p.strMusic;
         checkQuestions(c, p, handler, talk, grid.back());
         // A row step needs its row; a step on a talk the script lacks simply never fires.
         for (const auto& s : p.rows)
@@ -280,9 +280,9 @@ std::vector<std::string> checkCh23Stage(eng::World& world, const Ch23Needs& need
         if (const std::string problem = evidenceCellProblem(grid.back()); !problem.empty())
             c.problem("talk " + std::to_string(talk) + " " + problem);
     }
-    if ((p.music == ch23::Music::Fixed || p.music == ch23::Music::Keep) && !p.musicName.empty()) {
-        c.needAudio(p.musicName, "stage music");
-        if (!ownMusicNamed) c.problem(script + " never names the stage's music " + p.musicName + " in column 10");
+    if ((p.music == ch23::Music::Fixed || p.music == ch23::Music::Keep) && !p.strMusic.empty()) {
+        c.needAudio(p.strMusic, "stage music");
+        if (!ownMusicNamed) c.problem(script + " never names the stage's music " + p.strMusic + " in column 10");
     }
     checkViewParts(c, p, needs);
     checkPanels(c, world, p);
