@@ -56,12 +56,16 @@ sed -n 's/^play: line [0-9]* at \([0-9.]*\) tap \(.*\) lands on \(-\{0,1\}[0-9]*
   "$work/headless.log" > "$work/clicks"
 [ -s "$work/clicks" ] || { echo "window-painting-room: the headless run logged no tap" >&2; exit 1; }
 
-# When to look: just after the room's first search, the key's zoom and the dial's last turn.
-shot_after() { awk -v pat="$1" -v which="$2" '$4 ~ pat {t = $1; if (which == "first") {print t + 0.7; exit}} END {if (which == "last") print t + 0.7}' "$work/clicks"; }
+# When to look: just after the room's first search, the key drawer's zoom opening, and the
+# dial's last turn (before the open dial clears its wheels).
+shot_after() {
+  awk -v pat="$1" -v which="$2" -v late="$3" '$4 ~ pat {t = $1; if (which == "first") {print t + late; exit}}
+    END {if (which == "last") print t + late}' "$work/clicks"
+}
 declare -A shots=(
-  [search]=$(shot_after 'Footer/SearchBtn' first)
-  [zoom]=$(shot_after 'Zm_kagi' first)
-  [dial]=$(shot_after 'Daiyaru' last)
+  [search]=$(shot_after 'Footer/SearchBtn' first 0.7)
+  [zoom]=$(shot_after '/2/kagi$' first 0.7)
+  [dial]=$(shot_after 'Daiyaru' last 0.2)
 )
 
 # The real window.
