@@ -426,6 +426,21 @@ TEST_F(ArchivePlay, ZoomsKeepWhatTheyCoverOutOfReach) {
     EXPECT_TRUE(room().bKagamiSettiOn);
 }
 
+// Neither the end of a talk nor Nagi's topic menu opened and closed without a topic leaves
+// anything dark over the room or the footer, and the footer's Move takes the player to room 330.
+TEST_F(ArchivePlay, TopicMenuClosedUnusedLeavesTheFooterLit) {
+    StagePlayer& p = enter(22);
+    ASSERT_TRUE(p.play("talk:1 wait:1"));
+    GameManager* gm = p.driver().game();
+    EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the talk's mask outlives the talk";
+    ASSERT_TRUE(p.play("figure close"));
+    ASSERT_TRUE(p.driver().runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
+    EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the mask dims the room and the footer";
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    ASSERT_TRUE(p.play("move:tika3_330"));
+    ASSERT_TRUE(arrived(3));
+}
+
 TEST_F(ArchivePlay, BooksMovesAndPresenting) {
     StagePlayer& p = enter(22);
     ASSERT_TRUE(p.play("talk:1 search spot:book1"));
