@@ -5,6 +5,7 @@
 #include "stage/GarekiManager.h"
 #include "stage/GameOverManager.h"
 #include "stage/ItemManager.h"
+#include "stage/SelectedItemLabel.h"
 #include "stage/StartStageManager.h"
 #include "stage/TimeCount.h"
 #include "stage/TypingText.h"
@@ -16,6 +17,7 @@ void registerStageClasses() {
     eng::registerClass<GarekiManager>();
     eng::registerClass<GameOverManager>();
     eng::registerClass<ItemManager>();
+    eng::registerClass<SelectedItemLabel>();
     eng::registerClass<StartStageManager>();
     eng::registerClass<TimeCount>();
     eng::registerClass<TypingText>();

@@ -213,11 +213,14 @@ void StgBase::resetAllTalk() {
     }
 }
 
+// The menu raised the mask over the room; with the menu gone nothing is left for it to dim,
+// so it goes too, or the room and the footer would stay dark until the next search.
 void StgBase::resetTalkMenu() {
     if (!bAutoFadeMoveTalk) sceneops::playSound("cancel");
     if (GameManager* gm = GC_GameManager.get()) {
         show(gm->goFooter, true);
         if (auto* mask = comp<eng::Sprite>(gm->goMask)) mask->depth = 79;
+        if (!bTalkingFlg) show(gm->goMask, false);
     }
     eng::world().destroy(goTalkMenu);
     goTalkMenu.reset();

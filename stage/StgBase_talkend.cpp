@@ -14,6 +14,18 @@
 
 using sceneops::show;
 
+namespace {
+
+// The talk raised the mask over the room; once the talk is over and nothing that goes with it
+// stays (a next talk, a question, a topic menu, a pointing panel), the room and the footer are
+// shown undimmed again.
+void releaseTalkMask(const StgBase& stage, GameManager* gm) {
+    if (!gm || stage.bTalkingFlg || stage.goQuestionMenu || stage.goTalkMenu || stage.goWrongPoint) return;
+    show(gm->goMask, false);
+}
+
+}  // namespace
+
 void StgBase::setEndTalk(const eng::Args& strArrArg) {
     TypingText* tt = ttTypingText.get();
     if (tt && tt->bAnimeStatus && !bSkipflg) {
@@ -46,6 +58,7 @@ void StgBase::setEndTalk(const eng::Args& strArrArg) {
     chkTeijiQuestion(strArrArg[8]);
     chkCharaTap(strTalkingChara, strArrArg[0]);
     setEndFooterMenu(strArrArg[2], strArrArg[5], strArrArg[0]);
+    releaseTalkMask(*this, gm);
     bSkipflg = false;
     bEndFooterMenuLock = false;
     bPowerValueLock = false;

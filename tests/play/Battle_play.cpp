@@ -45,7 +45,11 @@ protected:
             return false;
         eng::ObjRef figure = w->findByName("ButtleNagi(Clone)", false);
         figure = figure ? figure->findChild(chara) : eng::ObjRef{};
-        return figure && driver->tap(icon) && driver->tap(figure);
+        // Still picked from the last showing (its frame up), it is shown again as it is: a
+        // second tap on it would open its zoom over the figures.
+        eng::ObjRef frame = icon->findChild("select");
+        const bool picked = frame && frame->activeSelf();
+        return figure && (picked || driver->tap(icon)) && driver->tap(figure);
     }
     int count(const std::string& name) {
         int n = 0;

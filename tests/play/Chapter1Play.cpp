@@ -88,8 +88,13 @@ void Chapter1Play::openSearch() {
         ASSERT_TRUE(play->tap(gm->goSearchBtn));
     }
     ASSERT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 3)) << "the Search menu did not open";
-    // The menu slides in behind the input blocker; a player taps once it is up.
-    ASSERT_TRUE(play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3));
+    // The menu slides in behind the input blocker and the overlay; a player taps once it is up.
+    ASSERT_TRUE(play->runUntil([&] { return !gm->goAllNotActive->activeSelf() && searchSettled(*gm); }, 3));
+}
+
+// The overlay the search raises while it slides in is down, unless a zoom keeps it up.
+bool Chapter1Play::searchSettled(const GameManager& gm) {
+    return !gm.goOverRay->activeSelf() || gm.bZmBgSelect || gm.bZmItemSelect;
 }
 
 void Chapter1Play::search(const std::string& path) {

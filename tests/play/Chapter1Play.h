@@ -11,6 +11,8 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/StageDriver.h"
 
+class GameManager;
+
 class StgBase;
 
 class Chapter1Play : public eng::test::GameTest {
@@ -29,6 +31,7 @@ protected:
     // Opens the footer's Search, then taps the hotspot at the path below the view (goBg).
     void search(const std::string& path);
     void openSearch();
+    static bool searchSettled(const GameManager& gm);
     void tapPath(const std::string& path);  // an object by its world path
     bool tapIn(const eng::ObjRef& root, const std::string& path);
     // The between-stages scene with stage `next` recorded and stage `cleared` marked.

@@ -103,6 +103,9 @@ TEST_F(Room6Play, SolvedAsAPlayerWould) {
     ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
     closeItemZoom();
     playTalk(5);
+    // The key's zoom, still open over the wall, closed first.
+    openSearch();
+    ASSERT_TRUE(tapPathOk("GameUI/ZmBgCancel"));
     // The memo on the wall, reached with the sword.
     EXPECT_TRUE(shownInView("2/bg_ookawa2_memohidari"));
     useOn("item1", stg().goBg, "2/bg_ookawa2_memohidari");

@@ -393,6 +393,54 @@ TEST_F(ArchivePlay, ScrapIsOneScrapHoweverFastTheTaps) {
     EXPECT_NE(holds(stage(), "item29"), inZoom("shihen")) << "the scrap shown on the guide and held, or neither";
 }
 
+// An open zoom keeps the room below it out of reach, and the item window the zoom below it:
+// quick taps on the shelf's zoom where the herb book lies beneath, and on the dimmed room
+// around it, open nothing; a tap on the mirror's slot under the mirror's own zoom sets
+// nothing. The shelf's own slot still answers once the item window is closed.
+TEST_F(ArchivePlay, ZoomsKeepWhatTheyCoverOutOfReach) {
+    StagePlayer& p = enter(22);
+    ASSERT_TRUE(p.play("talk:1 search spot:Zm_hondana"));
+    const eng::ObjRef shelf = stage().goZmBg;
+    ASSERT_TRUE(shelf);
+    const std::size_t rows = p.driver().talkRows().size();
+    const int zooms = sounds("zoom");
+    for (const char* beneath : {"book/Zm_yakusouzukan", "Zm_yakusouzukan", "fumidai", "hondana_oku", "hondana_left"}) {
+        const eng::Vec3 at = stage().goBg->findChild(beneath)->worldPosition();
+        p.driver().tapAt({at.x, at.y});
+        p.driver().tapAt({at.x, at.y});
+        world().runFrames(30);
+        EXPECT_EQ(stage().goZmBg, shelf) << beneath << " opened a zoom from under the shelf's";
+    }
+    EXPECT_EQ(sounds("zoom"), zooms);
+    EXPECT_EQ(p.driver().talkRows().size(), rows);
+    // The mirror's zoom from the file over the shelf's: its slot lies under the item window.
+    ASSERT_TRUE(p.play("pick:item28 pick:item28"));
+    ASSERT_TRUE(p.driver().game()->bZmItemSelect);
+    const eng::Vec3 slot = shelf->findChild("kagamiCol")->worldPosition();
+    p.driver().tapAt({slot.x, slot.y});
+    world().runFrames(30);
+    EXPECT_FALSE(room().bKagamiSettiOn) << "the mirror was set through its own zoom";
+    EXPECT_TRUE(p.driver().game()->bZmItemSelect);
+    EXPECT_EQ(p.driver().talkRows().size(), rows);
+    ASSERT_TRUE(p.play("zoomclose pick:item28 zoom:kagamiCol"));
+    EXPECT_TRUE(room().bKagamiSettiOn);
+}
+
+// Neither the end of a talk nor Nagi's topic menu opened and closed without a topic leaves
+// anything dark over the room or the footer, and the footer's Move takes the player to room 330.
+TEST_F(ArchivePlay, TopicMenuClosedUnusedLeavesTheFooterLit) {
+    StagePlayer& p = enter(22);
+    ASSERT_TRUE(p.play("talk:1 wait:1"));
+    GameManager* gm = p.driver().game();
+    EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the talk's mask outlives the talk";
+    ASSERT_TRUE(p.play("figure close"));
+    ASSERT_TRUE(p.driver().runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
+    EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the mask dims the room and the footer";
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    ASSERT_TRUE(p.play("move:tika3_330"));
+    ASSERT_TRUE(arrived(3));
+}
+
 TEST_F(ArchivePlay, BooksMovesAndPresenting) {
     StagePlayer& p = enter(22);
     ASSERT_TRUE(p.play("talk:1 search spot:book1"));

@@ -49,7 +49,7 @@ const Routes kChapter1 = routeTable({
              "file pick:item1 figure talk:3 fileclose idle "
              "search spot:1/jyutan spot:1/jyutan/bg_ookawa1_memomigi talk:5 idle "
              "fileclose spot:changeView search spot:2/kagi zoom:item3 idle "
-             "search pick:item1 spot:2/bg_ookawa2_memohidari idle "
+             "search zoomback pick:item1 spot:2/bg_ookawa2_memohidari idle "
              "file pick:item3 pick:item3 pick:item2 izoom:item3/gousei idle "
              "search spot:2/ookawa2_hidaritana idle "
              "fileclose spot:changeView search spot:1/kaiga pick:item8 zoom:Mask/hokori idle "

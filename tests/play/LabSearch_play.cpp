@@ -190,6 +190,29 @@ TEST_F(LabSearchPlay, GroundFindTakenOnceHoweverFastTheTaps) {
     EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
 }
 
+// Under the find's gain zoom the disarmed ground and the room's ground spot below the ground's
+// zoom take no tap: quick taps there reopen no ground zoom over the gain's, which closes as
+// the find's talk follows.
+TEST_F(LabSearchPlay, GainZoomKeepsTheGroundBelowOutOfReach) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation +
+                       " spot:tap_Ground zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround wait:1.1 zoom:tap_ZmGround"));
+    ASSERT_TRUE(p.driver().game()->bZmItemSelect) << "the find's gain zoom";
+    const eng::ObjRef ground = room().goZmBg;
+    const int zooms = int(std::count(world().log.trace().begin(), world().log.trace().end(), "sound zoom"));
+    for (const eng::ObjRef& beneath : {zoomPart("tap_ZmGround"), room().goBg->findChild("tap_Ground")}) {
+        const eng::Vec3 at = beneath->worldPosition();
+        p.driver().tapAt({at.x, at.y});
+        p.driver().tapAt({at.x, at.y});
+        world().runFrames(30);
+    }
+    EXPECT_EQ(room().goZmBg, ground) << "a ground zoom opened over the gain's";
+    EXPECT_EQ(int(std::count(world().log.trace().begin(), world().log.trace().end(), "sound zoom")), zooms);
+    EXPECT_TRUE(p.driver().game()->bZmItemSelect);
+    ASSERT_TRUE(p.play("zoomclose talk:20"));
+    EXPECT_EQ(std::count(room().listStrItem.begin(), room().listStrItem.end(), "item58"), 1);
+}
+
 TEST_F(LabSearchPlay, ReopenedDoorShowsTheHandlesWhereTheyWereLeft) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play(std::string("talk:1 ") + kToCultivation + " spot:tap_Door" + presses("Left", 7) + presses("Right", 2)));

@@ -11,6 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
 #include "stage/StgBase.h"
@@ -116,6 +117,55 @@ TEST_F(SearchModeView, AZoomFromTheSearchIsDrawnOverThePanels) {
     EXPECT_EQ(eng::Input::hitTest(world(), {p.x, p.y}).get(), key.get());
 }
 
+// The search's bar names the item picked in it, in the words of its caption, clear of the
+// title and the icons; nothing is named once the pick is dropped, zoomed, or the search closed,
+// nor in the file, whose own frame shows the pick.
+TEST_F(SearchModeView, TheBarNamesThePickedItem) {
+    GameManager* gm = play->game();
+    const eng::ObjRef named = gm->goFileMenu->findChild("SelectedItem");
+    ASSERT_TRUE(named);
+    const auto line = [&] {
+        world().runFrames(1);
+        return named->getComponent<eng::Label>()->text;
+    };
+    const eng::ObjRef icon = world().findByName("item1icon(Clone)", false);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(line(), "");
+    ASSERT_TRUE(tapIn(icon, "."));
+    EXPECT_EQ(line(), "Selected: The old sword");
+    const Box bar = spriteBox(gm->goSearchMenu);
+    const auto* label = named->getComponent<eng::Label>();
+    const eng::Vec3 at = worldPos(named);
+    EXPECT_TRUE(at.y - label->height / 2 >= bar.b && at.y + label->height / 2 <= bar.t) << "off the bar";
+    EXPECT_TRUE(at.x - label->width / 2 >= -270 && at.x + label->width / 2 <= 270) << "off the screen";
+    std::vector<eng::ObjRef> near;
+    for (const eng::ObjRef& o : world().findAllWithTag("ItemIcon")) near.push_back(o);
+    near.push_back(gm->goFileMenu->findChild("SearchTitle"));
+    near.push_back(gm->goFileMenu->findChild("reset"));
+    const Box mine{at.x - label->width / 2, at.x + label->width / 2, at.y - label->height / 2, at.y + label->height / 2};
+    for (const eng::ObjRef& o : near) {
+        const eng::Vec3 p = worldPos(o);
+        const auto* w = o->getComponent<eng::Widget>();
+        const Box other{p.x - w->width / 2, p.x + w->width / 2, p.y - w->height / 2, p.y + w->height / 2};
+        EXPECT_FALSE(mine.overlaps(other)) << "the line runs over " << o->name();
+    }
+    // A second tap zooms the item, which then shows itself; its close drops the pick.
+    ASSERT_TRUE(tapIn(icon, "."));
+    EXPECT_EQ(line(), "");
+    ASSERT_TRUE(tapIn(gm->goItemBack, "batu"));
+    EXPECT_EQ(line(), "");
+    ASSERT_TRUE(tapIn(icon, "."));
+    EXPECT_EQ(line(), "Selected: The old sword");
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bSearchMenuOpen; }, 3));
+    EXPECT_FALSE(named->activeInHierarchy());
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    EXPECT_EQ(line(), "");
+    ASSERT_TRUE(tapIn(world().findByName("item1icon(Clone)", false), "."));
+    EXPECT_EQ(line(), "");
+}
+
 // The five columns of the file lie on the screen, frames included.
 TEST_F(SearchModeView, TheFilesIconsLieOnTheScreen) {
     for (const char* tag : {"ItemIcon", "CharaIcon"})
@@ -137,14 +187,18 @@ TEST_F(SearchModeView, TheFilesIconsLieOnTheScreen) {
 class DimmedLayers : public Chapter1Play {
 protected:
     int depthOf(const eng::ObjRef& o) { return o->getComponent<eng::Sprite>()->depth; }
+    // The painting room entered, its help closed, Naoya standing.
+    void enterWithNaoya() {
+        enterStage(6);
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+        ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+        ASSERT_TRUE(play->runUntil([&] { return play->game()->goFullBody->activeInHierarchy(); }, 2));
+    }
 };
 
 TEST_F(DimmedLayers, WindowsOpenAboveTheOverlayAndTheMask) {
-    enterStage(6);
-    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
-    ASSERT_TRUE(tapIn(stg().goHelp, "Close"));
+    enterWithNaoya();
     GameManager* gm = play->game();
-    ASSERT_TRUE(play->runUntil([&] { return gm->goFullBody->activeInHierarchy(); }, 2));
     // The item zoom with Naoya standing raises the overlay; the zoom's back stays above it.
     ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
     ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
@@ -179,8 +233,30 @@ TEST_F(DimmedLayers, WindowsOpenAboveTheOverlayAndTheMask) {
     // Left alone, the room's footer takes taps again and nothing dims it.
     ASSERT_TRUE(play->runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
     EXPECT_EQ(depthOf(gm->goMask), 79);
+    EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the mask stays over the room and the footer";
     EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
     EXPECT_TRUE(gm->goMoveBtn->getComponent<eng::BoxCollider>()->enabled() || !stg().bMoveInPossible);
+    ASSERT_TRUE(tapIn(gm->goSearchBtn, "."));
+    EXPECT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 2));
+}
+
+// Naoya's topic menu opened and closed without a topic: nothing is left dimming the room or
+// the footer, whose file and search open at a tap.
+TEST_F(DimmedLayers, TopicMenuClosedUnusedLeavesNothingDimmed) {
+    enterWithNaoya();
+    GameManager* gm = play->game();
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 2));
+    ASSERT_TRUE(tapIn(stg().goTalkMenu, "close"));
+    ASSERT_TRUE(play->runUntil([&] { return gm->goFooter->activeInHierarchy(); }, 2));
+    EXPECT_FALSE(gm->goMask->activeInHierarchy());
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    ASSERT_TRUE(tapIn(gm->goFileBtn, "."));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bFileMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+    EXPECT_GT(depthOf(gm->goFileMenu->findChild("FileBack")), depthOf(gm->goOverRay));
+    ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bFileMenuOpen; }, 3));
+    EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
     ASSERT_TRUE(tapIn(gm->goSearchBtn, "."));
     EXPECT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 2));
 }

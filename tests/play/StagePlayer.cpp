@@ -100,6 +100,8 @@ bool StagePlayer::tapPath(const std::string& path) {
 bool StagePlayer::tapWhenFree(const eng::ObjRef& obj) {
     eng::ObjRef blocker = world_.at("GameUI/AllNotActive");
     driver_.runUntil([&] { return !blocker || !blocker->activeInHierarchy(); }, 5);
+    // A panel sliding in keeps its overlay up a moment after the blocker: a player waits for it.
+    driver_.runUntil([&] { return reachable(obj); }, 1);
     return driver_.tap(obj);
 }
 

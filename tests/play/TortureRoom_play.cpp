@@ -350,7 +350,8 @@ TEST_F(TortureRoomPlay, WrongItemsAndEarlyTapsAreAnsweredWithTalks) {
     EXPECT_FALSE(room().bNegi1Remove);
     ASSERT_TRUE(p.play("zoomback"));
     // Nagi: her topic, the doll shown to her, anything else.
-    ASSERT_TRUE(p.play(std::string(kDoll) + " fileclose wait:1 figure topic:1 talk:3 wait:1"));
+    // The sword is still picked from the screw: a tap on its icon again would open its zoom.
+    ASSERT_TRUE(p.play("spot:bg_goumon_doll talk:5 zoomclose talk:6 wait:1 fileclose wait:1 figure topic:1 talk:3 wait:1"));
     ASSERT_TRUE(p.play("close file pick:item44 figure talk:27 wait:1"));
     ASSERT_TRUE(p.play("pick:item9 figure talk:28 wait:1"));
     EXPECT_TRUE(held("item44") && held("item9"));
