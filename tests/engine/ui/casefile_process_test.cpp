@@ -194,10 +194,13 @@ TEST_F(Casefile, AMissingPackIsReportedOnce) {
 
 // The window on a machine without a sound device (SDL's offscreen video here, so no display is
 // needed): the sound library's own search for a device stays off the terminal, the game says
-// in one line that it plays silently, and it plays.
+// in one line that it plays silently, and it plays. (Under the address sanitizer the sound
+// library it tried, loaded and unloaded again, leaves leaks no suppression can name; they are
+// not the game's, so the child does not look for leaks.)
 TEST_F(Casefile, NoSoundDeviceIsOneQuietLine) {
     ProcessResult r = run("--seconds 1 --resources '" + resourceDir() + "' --data-dir '" + dir.file("data") + "'",
-                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen");
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen "
+                          "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
     EXPECT_LE(count(r.err, "playing silently"), 1u) << r.err;
