@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev clang libclang-rt-14-dev
-  fonts-ipafont-gothic chrony xvfb desktop-file-utils appstream netpbm xdotool x11-apps
+  fonts-ipafont-gothic chrony xvfb desktop-file-utils appstream netpbm xdotool x11-apps bc
 )
 
 missing=()
