@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -19,18 +18,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "stage/TalkSpeakers.h"
+#include "tests/play/HeadlessRun.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Lines without their row ends (LF, or CR LF as the stage scripts keep them).
 std::vector<std::string> linesOf(const std::string& text) {
@@ -91,14 +84,14 @@ TEST_F(PlayerTextsTest, NoTextAPlayerReadsCallsItselfAStandIn) {
     std::vector<std::pair<std::string, std::string>> texts;  // where, what
     for (const auto& entry : fs::directory_iterator(pack() / "CSV")) {
         if (entry.path().extension() != ".csv") continue;
-        const std::vector<std::string> lines = linesOf(fileText(entry.path()));
+        const std::vector<std::string> lines = linesOf(readWholeFile(entry.path()));
         for (std::size_t i = 0; i < lines.size(); ++i)
             texts.emplace_back(entry.path().filename().string() + ":" + std::to_string(i + 1), lines[i]);
     }
     for (const auto& entry : fs::recursive_directory_iterator(pack())) {
         if (entry.path().extension() != ".json") continue;
         std::vector<std::string> labels;
-        collectJsonTexts(fileText(entry.path()), labels);
+        collectJsonTexts(readWholeFile(entry.path()), labels);
         for (const std::string& text : labels) texts.emplace_back(entry.path().filename().string(), text);
     }
     ASSERT_GT(texts.size(), 1000u) << "the pack's tables were not found";
@@ -207,7 +200,7 @@ TEST_F(PlayerTextsTest, FourAnswerButtonsCountUpTopToBottom) {
     int counted = 0;
     for (const auto& entry : fs::directory_iterator(pack() / "CSV")) {
         if (entry.path().filename().string().rfind("stg", 0) != 0) continue;
-        for (const std::string& row : linesOf(fileText(entry.path())))
+        for (const std::string& row : linesOf(readWholeFile(entry.path())))
             for (const std::string& cell : cellsOf(row)) {
                 if (cell.rfind("4-", 0) != 0) continue;
                 std::vector<std::string> words = cellsOf([&] {
@@ -256,12 +249,12 @@ TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
         {"5_21", "the iron plate's symbols 6, 3, 5", "the sixth, the third, the fifth"},
     };
     for (const Lock& lock : locks) {
-        const std::string script = fileText(pack() / "CSV" / ("stg" + std::string(lock.stage) + ".csv"));
+        const std::string script = readWholeFile(pack() / "CSV" / ("stg" + std::string(lock.stage) + ".csv"));
         ASSERT_FALSE(script.empty()) << lock.stage;
         EXPECT_NE(script.find(lock.words), std::string::npos) << lock.stage << ": nothing says " << lock.device;
     }
     int ways = 0;
-    for (const std::string& row : linesOf(fileText(pack() / "CSV" / "stg5_5.csv"))) {
+    for (const std::string& row : linesOf(readWholeFile(pack() / "CSV" / "stg5_5.csv"))) {
         if (row.find("2-Go up the stairs") == std::string::npos) continue;
         ++ways;
         EXPECT_NE(row.find("map of"), std::string::npos) << "the way out of the mortuary: " << row;
