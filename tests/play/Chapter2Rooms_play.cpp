@@ -500,3 +500,39 @@ INSTANTIATE_TEST_SUITE_P(Cards, ArchiveCard,
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+// The move menu marks where the player stands once, on that place's own button, and the mark
+// follows the player to the next place.
+TEST_F(SecondBuildingPlay, MoveMenuMarksTheCurrentPlaceOnceBesideItsButton) {
+    StagePlayer& p = enter(3);
+    ASSERT_TRUE(p.play("talk:1"));
+    const auto marks = [&] {
+        std::vector<eng::ObjRef> shown;
+        for (const eng::ObjRef& o : world().allObjects(false)) {
+            auto* s = o->getComponent<eng::Sprite>();
+            if (s && s->spriteName == "now_place" && o->activeInHierarchy()) shown.push_back(o);
+        }
+        return shown;
+    };
+    const auto openMenu = [&] {
+        GameManager* gm = p.driver().game();
+        return gm && p.driver().tap(gm->goMoveBtn) && p.driver().runUntil([&] { return !marks().empty(); }, 2);
+    };
+    struct Case { int view; const char* next; } cases[] = {{5, "tika2_syokudou"}, {2, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_EQ(stage().iNowBg, c.view);
+        ASSERT_TRUE(openMenu());
+        world().runFrames(30);
+        const std::vector<eng::ObjRef> shown = marks();
+        ASSERT_EQ(shown.size(), 1u) << "one mark, not a second one over the list";
+        const std::string* place = stage().dicStrMovePossiblePlace.find(c.view);
+        ASSERT_TRUE(place);
+        ASSERT_TRUE(shown[0]->parent());
+        EXPECT_EQ(shown[0]->parent()->name(), *place + "(Clone)");
+        if (*c.next) {
+            ASSERT_TRUE(p.driver().tap(world().findByName(std::string(c.next) + "(Clone)", false)));
+            ASSERT_TRUE(arrived(2));
+        }
+    }
+}
