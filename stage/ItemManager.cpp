@@ -62,6 +62,17 @@ void ItemManager::showCombineGuide(const std::string& strSelectItemName) {
     show(guide, combine && combine->activeSelf());
     show(guide->findChild("Pick"), !bOther);
     show(guide->findChild("Tap"), bOther);
+    show(guide->findChild("NoMatch"), false);
+}
+
+void ItemManager::showCombineRefused() {
+    GameManager* gm = GC_GameManager.get();
+    eng::ObjRef guide = gm && gm->goItemBack ? gm->goItemBack->findChild("CombineGuide") : eng::ObjRef{};
+    if (!guide) return;
+    show(guide, true);
+    show(guide->findChild("Pick"), false);
+    show(guide->findChild("Tap"), false);
+    show(guide->findChild("NoMatch"), true);
 }
 
 void ItemManager::execZmItemOut() {

@@ -32,6 +32,8 @@ public:
     // The zoom's line on combining: which item to tap next, or that Combine comes next once
     // another item than the zoomed one is selected. Hidden for zooms without a combine control.
     void showCombineGuide(const std::string& strSelectItemName);
+    // The same line once Combine was tapped for two items the stage does not put together.
+    void showCombineRefused();
 
     // Queries over the auxiliary record (no caller).
     bool chkTargetItemGet(const std::string& strName) const;

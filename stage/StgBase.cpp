@@ -33,7 +33,7 @@ void StgBase::describe(eng::ClassBuilder<StgBase>& b) {
     // Hooks that buttons and scene objects reach by message; virtual, so a stage class's
     // override answers.
     b.method("setBgCollider", &StgBase::setBgCollider);
-    b.method("setItemGousei", &StgBase::setItemGousei);
+    b.method("setItemGousei", &StgBase::combineFromZoom);
     b.method("setItemBunri", &StgBase::setItemBunri);
     b.method("setItemUse", &StgBase::setItemUse);
     b.method("destroyZmItemTalkOpt", &StgBase::destroyZmItemTalkOpt);

@@ -567,6 +567,9 @@ public:
     // A combination: both items used up (icons, entries, the open item zoom, the selection
     // flags), the result gained with its zoom, the icons laid out again.
     void combineItems(const std::string& strFirst, const std::string& strSecond, const std::string& strResult);
+    // The zoom's Combine: the stage's own combining, and a line saying so when the stage does
+    // nothing at all with the two items (no item used, no talk, no zoom changed).
+    void combineFromZoom(const eng::Args& strArrArgs);
     bool* itemGetFlag(const std::string& strName);      // bItemNGet of a gain, else null
     // Pick-ups (StgBase_pickups.cpp): buttons that send ctrlGetItem [item]. Taken means held
     // now or gained earlier in this stage (its bItemNGet set).

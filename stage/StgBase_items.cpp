@@ -400,6 +400,33 @@ void StgBase::combineItems(const std::string& strFirst, const std::string& strSe
     setItemBox();
 }
 
+namespace {
+// What a stage's combining can change; equal before and after means it did nothing.
+struct CombineTrace {
+    std::vector<std::string> items;
+    eng::ObjRef zoom, bgZoom;
+    bool talking = false, blocked = false;
+    bool operator==(const CombineTrace&) const = default;
+};
+
+CombineTrace traceOf(StgBase& s) {
+    GameManager* gm = s.GC_GameManager.get();
+    ItemManager* im = s.GC_ItemManager.get();
+    return {s.listStrItem, im ? im->goZmItem : eng::ObjRef{}, s.goZmBg, s.bTalkingFlg,
+            gm && gm->goAllNotActive && gm->goAllNotActive->activeSelf()};
+}
+}  // namespace
+
+void StgBase::combineFromZoom(const eng::Args& strArrArgs) {
+    const std::string selected = strSelectItemName;
+    const CombineTrace before = traceOf(*this);
+    setItemGousei(strArrArgs);
+    // Without a second item the guide already says to pick one.
+    if (selected.empty() || selected == strArrArgs[0] || !(traceOf(*this) == before)) return;
+    sceneops::playSound("cancel");
+    if (ItemManager* im = GC_ItemManager.get()) im->showCombineRefused();
+}
+
 void StgBase::setAfterItemUse(const std::string& strName) {
     // Callers usually pass the selection itself, which is cleared here: keep the name first.
     const std::string name = strName;

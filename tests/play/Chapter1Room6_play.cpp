@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "stage/ChildWidgets.h"
 #include "stage/GameManager.h"
 #include "stage/ItemManager.h"
@@ -338,6 +339,51 @@ TEST_F(Room6Play, PencilAndMirrorItemCombined) {
     ASSERT_TRUE(play->runUntil([&] { return stg().bItem7Get; }, 2));
     closeItemZoom();
     playTalk(19);
+}
+
+// The room's first help page tells a new player that the spots answer only in Search.
+TEST_F(Room6Play, FirstHelpPageSaysTheSpotsAnswerOnlyInSearch) {
+    enterStage(6);
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHelp); }, 3));
+    world().runFrames(2);
+    eng::ObjRef text = stg().goHelp->findChild("help/Text");
+    ASSERT_TRUE(text && text->getComponent<eng::Label>());
+    const std::string words = text->getComponent<eng::Label>()->text;
+    EXPECT_NE(words.find("only in Search"), std::string::npos) << words;
+}
+
+// Combine with two items the room does not put together: the zoom says so and nothing is
+// used; the line gives way to the guide once the selection changes.
+TEST_F(Room6Play, CombiningTwoItemsThatDoNotGoTogetherSaysSo) {
+    enterStage(6);
+    closeHelp();
+    switchHalves();
+    search("2/kagi");
+    ASSERT_TRUE(tapIn(stg().goZmBg, "item3"));
+    ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
+    closeItemZoom();
+    playTalk(5);
+    const auto line = [&](const char* name) {
+        eng::ObjRef o = play->game()->goItemBack->findChild(std::string("CombineGuide/") + name);
+        return o && o->activeInHierarchy();
+    };
+    selectItem("item3");
+    selectItem("item3");
+    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
+    selectItem("item1");
+    EXPECT_TRUE(line("Tap"));
+    const int refusals = sounds("cancel");
+    ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
+    world().runFrames(2);
+    EXPECT_TRUE(line("NoMatch"));
+    EXPECT_FALSE(line("Tap"));
+    EXPECT_FALSE(line("Pick"));
+    EXPECT_EQ(sounds("cancel"), refusals + 1);
+    EXPECT_EQ(stg().listStrItem, (std::vector<std::string>{"item1", "item3"}));
+    EXPECT_TRUE(stg().GC_ItemManager->goZmItem);
+    selectItem("item1");  // the framed item tapped again: nothing selected
+    EXPECT_FALSE(line("NoMatch"));
+    EXPECT_TRUE(line("Pick"));
 }
 
 }  // namespace
