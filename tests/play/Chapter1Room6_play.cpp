@@ -67,6 +67,15 @@ protected:
         closeItemZoom();
         playTalk(7);
     }
+    // The key drawer, in the other half of the room, holds one memo half (item 3).
+    void takeDrawerMemoHalf() {
+        switchHalves();
+        search("2/kagi");
+        ASSERT_TRUE(tapIn(stg().goZmBg, "item3"));
+        ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
+        closeItemZoom();
+        playTalk(5);
+    }
     void turn(int wheel, int times) {
         for (int i = 0; i < times; ++i) ASSERT_TRUE(tapIn(stg().goZmBg, "Daiyaru/" + std::to_string(wheel)));
     }
@@ -98,12 +107,7 @@ TEST_F(Room6Play, SolvedAsAPlayerWould) {
     search("1/jyutan/bg_ookawa1_memomigi");
     playTalk(5);
     // The key drawer holds the other memo half (item 3).
-    switchHalves();
-    search("2/kagi");
-    ASSERT_TRUE(tapIn(stg().goZmBg, "item3"));
-    ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
-    closeItemZoom();
-    playTalk(5);
+    takeDrawerMemoHalf();
     // The key's zoom, still open over the wall, closed first.
     openSearch();
     ASSERT_TRUE(tapPathOk("GameUI/ZmBgCancel"));
@@ -357,12 +361,7 @@ TEST_F(Room6Play, FirstHelpPageSaysTheSpotsAnswerOnlyInSearch) {
 TEST_F(Room6Play, CombiningTwoItemsThatDoNotGoTogetherSaysSo) {
     enterStage(6);
     closeHelp();
-    switchHalves();
-    search("2/kagi");
-    ASSERT_TRUE(tapIn(stg().goZmBg, "item3"));
-    ASSERT_TRUE(play->runUntil([&] { return stg().bItem3Get; }, 2));
-    closeItemZoom();
-    playTalk(5);
+    takeDrawerMemoHalf();
     const auto line = [&](const char* name) {
         eng::ObjRef o = play->game()->goItemBack->findChild(std::string("CombineGuide/") + name);
         return o && o->activeInHierarchy();
