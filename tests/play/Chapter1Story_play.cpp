@@ -8,7 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "stage/GameManager.h"
 #include "stage/StgBase.h"
+#include "engine/ui/Label.h"
+#include "stage/ItemManager.h"
 #include "tests/play/Chapter1Play.h"
+#include "tests/play/StagePlayer.h"
 
 namespace {
 
@@ -189,6 +192,28 @@ TEST_F(StoryPlay, NightRoomKeepsTheLowFadeUntilTheJumpToTalkTwo) {
     EXPECT_FALSE(world().findByName("FadeOutDepthLow(Clone)", true));
     play->tapThroughTalk();
     expectResult(15, 16);
+}
+
+// Person 7 joins the file in chapter 1 as the stall man Tiyo fetches; the file calls him by his
+// name only once chapter 4 has named him.
+TEST_F(StoryPlay, PersonSevenIsCaptionedAsTheStoryKnowsHim) {
+    struct Case { int chapter, stage; const char* name; } cases[] = {
+        {1, 18, "The stall man."}, {2, 0, "The stall man."}, {4, 23, "Taro."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.stage));
+        enterStage(c.chapter, c.stage);
+        StagePlayer player(world());
+        ASSERT_TRUE(player.play("idle file people pick:char7 pick:char7"));
+        ItemManager* im = stg().GC_ItemManager.get();
+        ASSERT_TRUE(im && im->goZmItem);
+        eng::ObjRef caption = im->goZmItem->findChild("ZmItemLabel");
+        ASSERT_TRUE(caption && caption->getComponent<eng::Label>());
+        const std::string text = caption->getComponent<eng::Label>()->text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.name) << text;
+        if (c.chapter < 4) {
+            EXPECT_EQ(text.find("Taro"), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

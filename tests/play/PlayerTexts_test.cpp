@@ -124,7 +124,10 @@ TEST_F(PlayerTextsTest, EveryPersonIsCaptionedWithTheirOwnName) {
     const std::vector<std::string> chara = table("CSV/chara");
     ASSERT_GE(chara.size(), 70u);
     auto plate = [&](int person) { return chara[std::size_t(32 + person)]; };
-    for (int n = 1; n <= 11; ++n) EXPECT_EQ(headOf(chara[std::size_t(n - 1)]), plate(n)) << "person " << n;
+    // Person 7 is met in chapter 1 as the stall man; the story names him in chapter 4, where
+    // his later profiles (below) take his name.
+    auto firstName = [&](int person) { return person == 7 ? std::string("The stall man") : plate(person); };
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(headOf(chara[std::size_t(n - 1)]), firstName(n)) << "person " << n;
     const std::pair<int, int> later[] = {{12, 5}, {13, 3}, {14, 6}, {15, 6}, {16, 7}, {17, 7}, {18, 7}, {19, 8}};
     for (const auto& [line, person] : later)
         EXPECT_EQ(headOf(chara[std::size_t(line - 1)]), plate(person)) << "profile line " << line;
