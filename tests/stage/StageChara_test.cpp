@@ -109,16 +109,17 @@ TEST_F(StageCharaTest, SpeakerTableGivesNamePlateAndTalkTextColours) {
         const char* name;
         eng::Color text, outline;
     };
-    // The warning voice: a light red that still reads on the talk window.
+    // The warning voice: a light red that still reads on the talk window; the speakers'
+    // outlines are light tints for the same reason.
     const eng::Color red = eng::Color::from8(255, 150, 150, 255);
     const Case cases[] = {
-        {"1", true, "line 33", kWhite, eng::Color::from8(209, 0, 0, 255)},
-        {"01", true, "line 33", kWhite, eng::Color::from8(209, 0, 0, 255)},
+        {"1", true, "line 33", kWhite, eng::Color::from8(235, 130, 130, 255)},
+        {"01", true, "line 33", kWhite, eng::Color::from8(235, 130, 130, 255)},
         {"00", false, "", eng::Color::from8(255, 217, 151, 255), kBlack},
         {"10", true, "line 42", kWhite, eng::Color::from8(114, 0, 194, 0)},  // outline invisible
         {"12", true, "line 45", kWhite, kBlack},
-        {"17", true, "line 44", kWhite, eng::Color::from8(149, 77, 0, 255)},
-        {"28", true, "line 53", kWhite, eng::Color::from8(0, 151, 124, 255)},
+        {"17", true, "line 44", kWhite, eng::Color::from8(193, 150, 104, 255)},
+        {"28", true, "line 53", kWhite, eng::Color::from8(58, 176, 155, 255)},
         {"39", true, "line 60", kWhite, kClear},
         {"52", true, "line 63", kWhite, kClear},
         {"58", true, "line 69", kWhite, kClear},
