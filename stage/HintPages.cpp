@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/KeyedText.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Settings.h"
 
@@ -47,6 +49,14 @@ std::string address(const std::string& baseSetting, const Page& page) {
     return base + page.keys.front();
 }
 
+// The words of the page, from the pack's table.
+std::optional<std::string> text(const char* kind, const Page& page) {
+    const std::optional<std::string> table = eng::world().resources().readText("CSV/hintpage");
+    std::optional<std::string> words = table ? keyedtext::find(*table, kind + page.keys.front()) : std::nullopt;
+    if (!words) eng::Log::write(std::string("hint pages: no ") + kind + " text for " + page.keys.front());
+    return words;
+}
+
 }  // namespace
 
 std::string hintAddress(const std::string& stageKey) {
@@ -57,6 +67,21 @@ std::string hintAddress(const std::string& stageKey) {
 std::string walkthroughAddress(const std::string& stageKey) {
     const Page* page = pageOf(stageKey);
     return page && page->bWalkthrough ? address("walkthroughPageBase", *page) : std::string();
+}
+
+bool shownInGame() {
+    const eng::Settings* settings = eng::platform().settings;
+    return settings && settings->text("hintPagesOpenIn") == "game";
+}
+
+std::optional<std::string> hintText(const std::string& stageKey) {
+    const Page* page = pageOf(stageKey);
+    return page ? text("hint", *page) : std::nullopt;
+}
+
+std::optional<std::string> walkthroughText(const std::string& stageKey) {
+    const Page* page = pageOf(stageKey);
+    return page && page->bWalkthrough ? text("walk", *page) : std::nullopt;
 }
 
 }  // namespace hintpages

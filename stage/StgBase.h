@@ -612,6 +612,9 @@ public:
     void moveAppGetLinkHint();
     void moveAppGetLinkAns();
     bool chkTicketNum();  // spends a free ticket, else a stock one; false when none is left
+    // A hint or walkthrough page shown in the game ("Common/HintPage"), and its close button.
+    void showHintPage(const std::string& strText);
+    void closeHintPage();
     void showMovieAfter();          // no caller
     void ctrlPopUpAfterMovieCM();   // no caller
     // Header tickets.
@@ -837,6 +840,7 @@ public:
     int iHelpCounter = 1;
     eng::ObjRef goPopUp;
     eng::ObjRef goHintPopUp;
+    eng::ObjRef goHintPage;  // the page shown in the game, over the hint pop-up
     eng::ObjRef goMenuPopUp;
 
     // Scratch references: short-lived holders that many operations borrow and clear.

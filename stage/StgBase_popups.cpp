@@ -1,6 +1,7 @@
 // Pop-ups, help, hints and header tickets: message pop-ups from the common text table, the
 // help page sets and their paging, the hint pop-up with its two outside pages (the walkthrough
 // costs a ticket), and the header's five free-ticket points and stock count.
+#include <optional>
 #include <string>
 
 #include "core/AppManager.h"
@@ -66,11 +67,36 @@ bool openPage(const std::string& url) {
     return false;
 }
 
+void tell(const std::string& title, const std::string& message) {
+    eng::Log::write("hints: " + message);
+    if (eng::NativeServices* native = eng::platform().native) native->showDialog(title, message, "OK", [] {});
+}
+
 // The player is told why nothing opened, and that the ticket is kept.
 void tellWalkthroughUnavailable() {
-    eng::Log::write("hints: no walkthrough page could be opened for this stage; no ticket used");
-    if (eng::NativeServices* native = eng::platform().native)
-        native->showDialog("Walkthrough", "The walkthrough page could not be opened. No ticket was used.", "OK", [] {});
+    tell("Walkthrough", "The walkthrough page could not be opened. No ticket was used.");
+}
+
+// What the stage's page is, and whether the player was shown it: in the game, or sent to the
+// system browser (which says nothing back when no browser shows it, so the player is told).
+struct PageShown {
+    std::optional<std::string> text;  // the words to show in the game
+    bool bOpened = false;             // shown in the game or opened in the browser
+};
+
+PageShown openStagePage(bool bWalkthrough) {
+    const std::string key = stageKey();
+    const char* what = bWalkthrough ? "walkthrough" : "hint";
+    if (hintpages::shownInGame()) {
+        PageShown shown{bWalkthrough ? hintpages::walkthroughText(key) : hintpages::hintText(key)};
+        shown.bOpened = shown.text.has_value();
+        return shown;
+    }
+    const std::string url = bWalkthrough ? hintpages::walkthroughAddress(key) : hintpages::hintAddress(key);
+    PageShown shown;
+    shown.bOpened = openPage(url);
+    if (shown.bOpened) tell(bWalkthrough ? "Walkthrough" : "Hint", std::string("The ") + what + " page was sent to your web browser:\n" + url);
+    return shown;
 }
 
 std::string ticketText(const std::string& total) {
@@ -99,6 +125,7 @@ void StgBase::describePopups(eng::ClassBuilder<StgBase>& b) {
     b.routine("scShowTitle", &StgBase::scShowTitle);
     b.method("moveAppGetLinkHint", &StgBase::moveAppGetLinkHint);
     b.method("moveAppGetLinkAns", &StgBase::moveAppGetLinkAns);
+    b.method("closeHintPage", &StgBase::closeHintPage);
 }
 
 // ---- Message pop-ups -------------------------------------------------------------------
@@ -250,19 +277,35 @@ eng::Routine StgBase::scShowMovie() {
 
 void StgBase::moveAppGetLinkHint() {
     destroy(goHintPopUp);
-    openPage(hintpages::hintAddress(stageKey()));
+    const PageShown shown = openStagePage(false);
+    if (shown.text) showHintPage(*shown.text);
+    if (!shown.bOpened && hintpages::shownInGame()) tell("Hint", "This stage has no hint page.");
     destroy(goPopUp);
 }
 
-// A ticket is spent only for a walkthrough page that exists and was opened.
+// A ticket is spent only for a walkthrough page that exists and was shown or opened.
 void StgBase::moveAppGetLinkAns() {
     if (storedInt("iNowTicketNo") <= 0 && storedInt("iStockTicketNo") <= 0) {
         destroy(goHintPopUp);
         return;
     }
-    if (!openPage(hintpages::walkthroughAddress(stageKey()))) return tellWalkthroughUnavailable();
+    const PageShown shown = openStagePage(true);
+    if (!shown.bOpened) return tellWalkthroughUnavailable();
     chkTicketNum();
+    if (shown.text) showHintPage(*shown.text);
     destroy(goPopUp);
+}
+
+void StgBase::showHintPage(const std::string& strText) {
+    playSound("pera");
+    destroy(goHintPage);
+    setMiddleObj("Common/HintPage", goHintPage);
+    childwidgets::setText(goHintPage, "Page/Text", strText);
+}
+
+void StgBase::closeHintPage() {
+    playSound("cancel");
+    destroy(goHintPage);
 }
 
 bool StgBase::chkTicketNum() {

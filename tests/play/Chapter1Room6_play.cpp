@@ -385,4 +385,32 @@ TEST_F(Room6Play, CombiningTwoItemsThatDoNotGoTogetherSaysSo) {
     EXPECT_TRUE(line("Pick"));
 }
 
+// The header's Hint in the painting room: the hint page shows in the game for free, and the
+// walkthrough for one ticket, both over the room until closed.
+TEST_F(Room6Play, HintAndWalkthroughPagesShowInTheGame) {
+    enterStage(6);
+    closeHelp();
+    GameManager* gm = play->game();
+    const auto pageText = [&] {
+        eng::ObjRef text = stg().goHintPage ? stg().goHintPage->findChild("Page/Text") : eng::ObjRef{};
+        return text && text->activeInHierarchy() ? text->getComponent<eng::Label>()->text : std::string();
+    };
+    struct Case { const char* button; const char* says; int ticketsAfter; } cases[] = {
+        {"PopUp/HintBtn", "only in Search", 5}, {"PopUp/AnsBtn", "1, 9, 2, 1", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(play->runUntil([&] { return !gm->goAllNotActive->activeSelf(); }, 3));
+        ASSERT_TRUE(play->tap(gm->goHintBtn));
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goHintPopUp); }, 2));
+        ASSERT_TRUE(tapIn(stg().goHintPopUp, c.button));
+        EXPECT_NE(pageText().find(c.says), std::string::npos) << pageText();
+        EXPECT_EQ(prefs.getInt("iNowTicketNo", -1), c.ticketsAfter);
+        ASSERT_TRUE(tapIn(stg().goHintPage, "Page/Close"));
+        EXPECT_FALSE(stg().goHintPage);
+        if (stg().goHintPopUp) {
+            ASSERT_TRUE(tapIn(stg().goHintPopUp, "PopUp/Close"));
+        }
+    }
+}
+
 }  // namespace

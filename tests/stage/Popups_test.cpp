@@ -1,6 +1,8 @@
 // Pop-ups in a stage: message pop-ups from the common table, help pages and their paging, the
 // hint pop-up with its hint article and its walkthrough page for one ticket, and the header's
 // ticket points and stock count.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@ namespace {
 
 class PopupsTest : public AskSceneTest {
 protected:
+    // The outside pages open in the system browser here, as where their addresses lead somewhere.
+    PopupsTest() { pagesOpenIn("browser"); }
+    void pagesOpenIn(const std::string& where) {
+        const std::filesystem::path file = dataDir / "pages.json";
+        std::ofstream(file) << R"({"hintPagesOpenIn": ")" << where << "\"}";
+        ASSERT_TRUE(settings.merge(file, false));
+    }
     GameManager& gm() { return gameManager(); }
     std::string label(const eng::ObjRef& obj, const std::string& path) {
         eng::ObjRef c = obj ? obj->findChild(path) : eng::ObjRef{};
@@ -191,6 +200,52 @@ TEST_F(PopupsTest, HintArticleIsFreeAndClosesBothPopUps) {
         EXPECT_FALSE(s.goPopUp);
         EXPECT_EQ(prefs.getInt("iNowTicketNo", -9), 2);
     }
+}
+
+// With the pages shown in the game (the bundled pack's addresses lead nowhere): the hint page
+// is free, the walkthrough costs a ticket only when there is one to show, and a stage without
+// a page says so. In the browser a page opened says where it went.
+TEST_F(PopupsTest, PagesShownInTheGameCostATicketOnlyWhenShown) {
+    pagesOpenIn("game");
+    writeResource("CSV/hintpage.csv", "hint1_6\tTHE ROOM: A HINT@@Search first.\nwalk1_6\tTHE ROOM: WALKTHROUGH@@Dial 1 9 2 1.\n");
+    std::filesystem::copy_file(std::filesystem::path(eng::test::resourceDir()) / "Common" / "HintPage.json",
+                               root / "Common" / "HintPage.json", std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        int chapter, stage;
+        bool bPage;  // the pack holds the stage's hint and walkthrough words
+    } cases[] = {{1, 6, true}, {9, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "_" + std::to_string(c.stage));
+        prefs.setInt("iNowTicketNo", 5);
+        prefs.setInt("iStockTicketNo", 0);
+        AskProbeStage& s = enter(c.chapter, c.stage);
+        const std::size_t told = native.dialogs().size();
+        s.showHintPopUp();
+        tap(s.goHintPopUp->findChild("PopUp/HintBtn"));
+        EXPECT_FALSE(s.goHintPopUp);
+        EXPECT_EQ(static_cast<bool>(s.goHintPage), c.bPage);
+        if (s.goHintPage) {
+            EXPECT_NE(label(s.goHintPage, "Page/Text").find("HINT"), std::string::npos);
+            tap(s.goHintPage->findChild("Page/Close"));
+            EXPECT_FALSE(s.goHintPage);
+        }
+        s.showHintPopUp();
+        tap(s.goHintPopUp->findChild("PopUp/AnsBtn"));
+        EXPECT_EQ(prefs.getInt("iNowTicketNo", -9), c.bPage ? 4 : 5);
+        EXPECT_EQ(static_cast<bool>(s.goHintPage), c.bPage);
+        if (s.goHintPage) {
+            EXPECT_NE(label(s.goHintPage, "Page/Text").find("WALKTHROUGH"), std::string::npos);
+        }
+        EXPECT_EQ(native.dialogs().size(), told + (c.bPage ? 0 : 2)) << "no page: the player is told, twice";
+        EXPECT_TRUE(opened().empty());
+    }
+    pagesOpenIn("browser");
+    AskProbeStage& s = enter(1, 6);
+    s.showHintPopUp();
+    tap(s.goHintPopUp->findChild("PopUp/HintBtn"));
+    ASSERT_FALSE(native.dialogs().empty());
+    EXPECT_NE(native.dialogs().back().find("web browser"), std::string::npos);
+    EXPECT_FALSE(s.goHintPage);
 }
 
 TEST_F(PopupsTest, MessagePopUps) {
