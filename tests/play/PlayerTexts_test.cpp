@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "engine/sdl/Placeholder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "stage/HintPages.h"
 #include "stage/TalkSpeakers.h"
 #include "tests/play/HeadlessRun.h"
 #include "tests/support/GameTest.h"
@@ -263,6 +265,26 @@ TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
         EXPECT_NE(row.find("map of"), std::string::npos) << "the way out of the mortuary: " << row;
     }
     EXPECT_EQ(ways, 2) << "the lock's opening and the open door both offer the stair";
+}
+
+// Every hint and walkthrough page the pack words is the page of a stage that offers it (its
+// first stage's key), so none is written for nothing; each teaches something.
+TEST_F(PlayerTextsTest, EveryWordedHintPageBelongsToAStagesPage) {
+    const std::vector<std::string> rows = table("CSV/hintpage");
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows) {
+        if (row.empty()) continue;
+        const std::vector<std::string> cells = cellsOf(row);
+        ASSERT_EQ(cells.size(), 2u) << row;
+        const std::string& key = cells[0];
+        SCOPED_TRACE(key);
+        const bool bWalk = key.rfind("walk", 0) == 0;
+        ASSERT_TRUE(bWalk || key.rfind("hint", 0) == 0);
+        const std::string stage = key.substr(4);
+        const std::optional<std::string> shown = bWalk ? hintpages::walkthroughText(stage) : hintpages::hintText(stage);
+        ASSERT_TRUE(shown) << "no stage shows this page";
+        EXPECT_GT(shown->size(), 120u) << "says too little to help: " << *shown;
+    }
 }
 
 // The relative luminance and contrast ratio of the common web guideline.
