@@ -279,7 +279,7 @@ void StgBase::moveAppGetLinkHint() {
     destroy(goHintPopUp);
     const PageShown shown = openStagePage(false);
     if (shown.text) showHintPage(*shown.text);
-    if (!shown.bOpened && hintpages::shownInGame()) tell("Hint", "This stage has no hint page.");
+    if (!shown.bOpened && hintpages::shownInGame()) tell("Hint", "There is no hint page for this stage yet.");
     destroy(goPopUp);
 }
 
