@@ -238,7 +238,7 @@ TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
         {"2_1", "the key box padlock 1-3-2-0", "one, three, two, zero"},
         {"2_22", "the herb book's padlock 5-1-2", "five, one, two"},
         {"4_24", "the office cabinet 1-8-3-9", "1839"},
-        {"4_24", "the cell's padlock 5-1-2", "512"},
+        {"4_24", "the cell's padlock 5-1-2", "5-1-2"},
         {"4_25", "the wall levers at notches 1, 4 and 3", "1, 4, 3"},
         {"4_25", "the horse's buttons 1-3-2-3-1", "low, high, middle, high, low"},
         {"4_25", "which button sounds how", "the first low, the second middle, the third high"},
