@@ -23,6 +23,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiScan.h"
 #include "stage/StgBase.h"
+#include "tests/play/PrisonFloorRoutes.h"
 #include "tests/play/StagePlayer.h"
 #include "tests/support/GameTest.h"
 
@@ -106,8 +107,7 @@ std::vector<std::string> numbered(const std::string& prefix, int n, const std::s
 
 const std::string kCellBox = "wait:3 talk:1 wait:1.5 search spot:right/bgRightRow/bg_gorrelnai_box talk:2 wait:3.5 "
                              "talk:3 spot:right/bgRightRow/bg_gorrelnai_box";
-const std::string kPrisonOffice = "wait:3 move:tika6_soukansitumusitu talk:1 search pick:item34 "
-                                  "spot:tobira/soukansitumae_tobira talk:2 wait:1 spot:soukan_tana";
+const std::string kPrisonOffice = kPrisonOfficeOpened + " spot:soukan_tana";
 // Into the corridor's right cell, up to its shelf's padlock; the guard's talk is the stage's own.
 std::string rightCellPadlock(int talk) {
     return " spot:rouka/gorrel_right talk:" + std::to_string(talk) +
@@ -297,18 +297,8 @@ std::string soundsPressed(const StgBase& s) { return dynamic_cast<const Stg4_25&
 
 const std::string kScrewdriver = "wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver "
                                  "talk:13 zoomclose talk:14 wait:1 spot:back wait:2";
-// The office cabinet's wheels turned to its code, 1-8-3-9.
-std::string cabinetCode() {
-    std::string r;
-    const int code[] = {1, 8, 3, 9};
-    for (int w = 1; w <= 4; ++w)
-        for (int t = 0; t < code[w - 1]; ++t) r += " zoom:num/" + std::to_string(w);
-    return r;
-}
 // The lever from the office cabinet set and pulled, so the panel's zoom opens.
-const std::string kLiftPanel = "wait:3 move:tika6_soukansitumusitu talk:1 search pick:item34 spot:tobira/soukansitumae_tobira "
-                               "talk:2 wait:1 spot:soukan_tana" +
-                               cabinetCode() +
+const std::string kLiftPanel = kPrisonOffice + cabinetCode() +
                                " talk:10 wait:1 spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11 wait:1 "
                                "fileclose move:tika7_rougoku wait:3 search spot:rouka/ereveterDoor wait:2 "
                                "pick:item36 spot:ereveter/leverCol talk:34 wait:1 spot:ereveter/leverCol talk:35 wait:1 "
