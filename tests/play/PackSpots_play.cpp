@@ -493,10 +493,10 @@ INSTANTIATE_TEST_SUITE_P(Chapters, PackSpots, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param); });
 
 // Views and parts of views that open only once the player has done something: a door unlocked,
-// a cell entered, a drawer or a box opened. Each is reached by the stage's own steps, then
-// searched as above.
+// a cell entered, a drawer opened, a place walked to. Each is reached by the stage's own steps,
+// then searched as above.
 struct Reach {
-    const char* name;
+    std::string name;
     int chapter, stage;
     std::string route;
     // What the pack is known to get wrong there, while it does: faults, and spots a tap shows
@@ -553,6 +553,55 @@ const Reach kReached[] = {
     {"GourdPond", 1, 19, "reply:Yes,_every_word idle"},
 };
 
+// Every place a stage's move menu offers, walked to once the stage lets the player move.
+struct Places {
+    int chapter, stage;
+    std::string opening;  // until the footer's Move takes a tap
+    std::vector<std::string> places;
+    std::set<std::string> faults = {}, silent = {};  // known, in any of the places, while so
+};
+
+// The dorm room as the topic stages leave it: none of its spots is answered there.
+std::set<std::string> dormRoom(const std::string& stage) {
+    std::set<std::string> r;
+    for (const char* spot : {"1/Zm_hikidasiA", "1/bed_tetu", "1/bg_room_nihonto", "1/tokei_tetu", "1/tukue_tetu",
+                             "2/Zm_hikidasiA", "2/Zm_hikidasiB", "2/bed_nagi", "2/tukue_nagi"})
+        r.insert(stage + " " + spot);
+    return r;
+}
+
+const Places kPlaces[] = {
+    {2, 1, "", {"tika2_syokudou", "tika3_330", "tika3_rouka"}, {}, {"2_1 1/bg_room_nihonto"}},
+    // The second night: the caretaker's room answers nothing, nor the oil in the dining hall.
+    {2, 3, "talk:1", {"tika2_syokudou", "tika3_330", "tika3_rouka", "tika4_kanrininsitu"}, {},
+     {"2_3 bg_syokudou_abura", "2_3 1/bg_room_nihonto", "2_3 KeyBox", "2_3 locker", "2_3 locker/lockerPosta",
+      "2_3 locker/lockerseifuku", "2_3 radio", "2_3 sinbun"}},
+    {2, 22, "talk:1 figure topic:2 talk:21 close", {"tika3_330"}, {}, dormRoom("2_22")},
+    {4, 9, "talk:1",
+     {"tika3_330", "tika1_genkan", "tika2_syokudou", "tika3_rouka", "tika5_syoko", "asakusadera", "hyoutan",
+      "asakusajyuunikai"},
+     {},
+     dormRoom("4_9") + "4_9 hiraganahyou" + "4_9 bg_hyoutan_sumire" + "4_9 bg_hyoutan_tiyo"},
+    // The torture room seen again from the laboratory stage: bare tap areas, a drawer that does nothing.
+    {4, 26, kLaboratory, {"tika8_goumonsitu", "tika7_rougoku"},
+     {"4_26 Zm_kabelever_Col: has no picture", "4_26 Zm_ono_Col: has no picture",
+      "4_26 Zm_sankaku_righthikidasi: has no picture", "4_26 Zm_sankakumokuba_daiyaru_Col: has no picture",
+      "4_26 Zm_tejyou_Col: has no picture", "4_26 Zm_tikuonki_col: has no picture", "4_26 Zm_woodKey_Col: has no picture"},
+     {"4_26 Zm_sankaku_righthikidasi"}},
+    // The cultivation room: the air-raid shelter's and the back door's tap areas have nothing drawn.
+    {5, 4, "talk:1", {"tika10_saibaisitu"},
+     {"5_4 kyuusensou_Col: has no picture", "5_4 okutobira_Col: has no picture"}},
+};
+
+std::vector<Reach> reached() {
+    std::vector<Reach> all(std::begin(kReached), std::end(kReached));
+    for (const Places& p : kPlaces)
+        for (const std::string& place : p.places)
+            all.push_back({"Move" + std::to_string(p.chapter) + "_" + std::to_string(p.stage) + "_" + place, p.chapter,
+                           p.stage, p.opening + " move:" + place + " wait:3", p.faults, p.silent});
+    return all;
+}
+
 class PackSpotsReached : public SpotChecks, public ::testing::WithParamInterface<Reach> {};
 
 TEST_P(PackSpotsReached, EverySpotCanBeSeenAndTappedOnceItOpens) {
@@ -568,7 +617,7 @@ TEST_P(PackSpotsReached, EverySpotCanBeSeenAndTappedOnceItOpens) {
     expectClean(found, r.faults, r.silent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reached, PackSpotsReached, ::testing::ValuesIn(kReached),
-                         [](const ::testing::TestParamInfo<Reach>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reached, PackSpotsReached, ::testing::ValuesIn(reached()),
+                         [](const ::testing::TestParamInfo<Reach>& i) { return i.param.name; });
 
 }  // namespace
