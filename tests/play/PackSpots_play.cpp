@@ -511,6 +511,12 @@ std::set<std::string> operator+(std::set<std::string> lines, const std::string& 
     return lines;
 }
 
+std::string times(const std::string& step, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += " " + step;
+    return r;
+}
+
 // The torture room after its opening talks; the laboratory after its own.
 const std::string kTortureRoom = "wait:3 talk:1 talk:2 wait:2";
 const std::set<std::string> kTortureBareSpots = {
@@ -547,6 +553,23 @@ const Reach kReached[] = {
                    "spot:1/bg_kenkyu_nagashi1_Col/bg_kenkyu_fook1 zoomclose talk:8 "
                    "pick:item56 spot:1/bg_kenkyu_openL_Col talk:10 pick:item10 spot:1/bg_kenkyu_openL_Col talk:12 talk:13 "
                    "wait:1.5"},
+    // The caretaker's locker, opened with the key made in the dining hall.
+    {"CaretakerLockerOpened", 2, 1,
+     "search spot:sinbun talk:1 spot:locker talk:4 spot:kanrinin_tanamigi "
+     "spot:kanrinin_tanamigi/kanrinin_migi/bg_kanirinin_yaburetamemohidari zoomclose talk:5 spot:3ketaLock" +
+         times("zoom:num/3", 5) + times("zoom:num/2", 2) + times("zoom:num/1", 1) +
+         " talk:11 spot:hikido spot:hikido/hikidoImg/bg_kanrinin_asakusasyunpo zoomclose talk:12 "
+         "pick:item14 pick:item14 izoom:item14/bunkai izoom:item14/memo zoomclose talk:13 "
+         "pick:item11 pick:item11 pick:item15 izoom:item11/gousei zoomclose talk:40 "
+         "fileclose move:tika2_syokudou talk:19 search spot:bg_syokudou_abura talk:20 "
+         "fileclose move:tika3_330 talk:14 search spot:1/bg_room_pen zoomclose talk:15 "
+         "fileclose move:tika2_syokudou wait:3 search pick:item12 spot:bg_syokudou_abura talk:21 zoomclose talk:22 "
+         "fileclose move:tika4_kanrininsitu wait:3 search pick:item67 spot:locker row:6.3 talk:6"},
+    // The cultivation room's door handles set: the memo behind the door shows.
+    {"CultivationDoorOpened", 5, 4,
+     "talk:1 move:tika10_saibaisitu wait:3 search spot:tap_Door" + times("zoom:btnLeft", 6) +
+         times("zoom:btnRight", 4) + " talk:21",
+     {"5_4 kyuusensou_Col: has no picture", "5_4 okutobira_Col: has no picture"}},
     // The stall, Sumire and Chiyo show in the town; the stage answers other spots.
     {"TownAfternoon", 1, 17, "reply:Go_into_town talk:5 talk:6", {},
      {"1_17 bg_hyoutan_rotensyou", "1_17 bg_hyoutan_sumire", "1_17 bg_hyoutan_tiyo"}},
