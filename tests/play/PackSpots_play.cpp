@@ -87,6 +87,12 @@ eng::Sprite* pictureOf(eng::GameObject& spot, eng::GameObject* view = nullptr) {
         if (bare.ends_with(suffix)) bare.resize(bare.size() - std::string_view(suffix).size());
     if (eng::GameObject* named = namedIn(*view, bare, &spot))
         return pictureOf(*named);
+    // A tap area laid exactly on a picture beside it (the rack, which the stage swaps for the
+    // wooden horse, under the one tap area of both).
+    for (const eng::ObjRef& c : parent->children())
+        if (c && c.get() != &spot && c->localPosition.x == spot.localPosition.x &&
+            c->localPosition.y == spot.localPosition.y)
+            if (auto* s = shownSprite(*c)) return s;
     return nullptr;
 }
 
@@ -519,23 +525,15 @@ std::string times(const std::string& step, int n) {
 
 // The torture room after its opening talks; the laboratory after its own.
 const std::string kTortureRoom = "wait:3 talk:1 talk:2 wait:2";
-const std::set<std::string> kTortureBareSpots = {
-    "4_25 Zm_kabelever_Col: has no picture", "4_25 Zm_sankakumokuba_daiyaru_Col: has no picture",
-    "4_25 Zm_tejyou_Col: has no picture", "4_25 Zm_tikuonki_col: has no picture", "4_25 Zm_woodKey_Col: has no picture"};
 const std::string kLaboratory = "wait:3 talk:46 talk:47 wait:3";
 
 const Reach kReached[] = {
     {"PrisonOfficeOpened", 4, 24, kPrisonOfficeOpened},
     {"PrisonOfficeCabinetOpened", 4, 24, kPrisonOfficeOpened + " spot:soukan_tana" + cabinetCode() + " talk:10 wait:1"},
-    // The bars' picture lies over the box, and the cell and the bars say nothing.
-    {"PrisonLeftCell", 4, 24, "wait:3 search spot:rouka/gorrel_left wait:2",
-     {"4_24 left/bgLeftRow/bg_gorrelnai_box: drawn under /BottomObj/Bg09(Clone)/ori",
-      "4_24 left/bgLeftRow/bg_gorrelnai_box: its picture Bg/bg09_left says nothing",
-      "4_24 ori/oriCol: its picture Bg/bg09_ori says nothing"}},
+    {"PrisonLeftCell", 4, 24, "wait:3 search spot:rouka/gorrel_left wait:2"},
     {"PrisonRightCell", 4, 24, "wait:3 search spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"},
     {"PrisonLift", 4, 24, "wait:3 search spot:rouka/ereveterDoor wait:2"},
-    // Bare tap areas with nothing drawn where they lie (the drawer shows once it is open).
-    {"TortureRoom", 4, 25, kTortureRoom, kTortureBareSpots + "4_25 Zm_sankaku_righthikidasi: has no picture"},
+    {"TortureRoom", 4, 25, kTortureRoom},
     {"TortureRoomHorseOpened", 4, 25,
      kTortureRoom + " search pick:item1 spot:bg_goumon_doll talk:5 zoomclose talk:6 wait:1 "
                     "spot:Zm_kabelever_Col zoom:lever2/pos4 wait:1 zoom:lever3/pos3 talk:11 wait:1 "
@@ -543,8 +541,7 @@ const Reach kReached[] = {
                     "pick:item45 spot:Zm_sankaku_righthikidasi talk:14 zoomclose talk:15 wait:1 "
                     "spot:Zm_tikuonki_col pick:item46 zoom:Zm_tikuonki talk:17 wait:1 zoomback "
                     "spot:Zm_sankakumokuba_daiyaru_Col zoom:sound2 zoom:sound1 zoom:sound3 zoom:sound2 zoom:sound3 "
-                    "zoom:sound1 talk:18 zoomclose talk:19 wait:1",
-     kTortureBareSpots},
+                    "zoom:sound1 talk:18 zoomclose talk:19 wait:1"},
     {"Laboratory", 4, 26, kLaboratory},
     {"LaboratoryDrawerOpened", 4, 26,
      kLaboratory + " search spot:1/bg_kenkyu_tebukuro zoomclose talk:3 pick:item51 spot:1/bg_kenkyu_flask talk:5 "
@@ -568,8 +565,7 @@ const Reach kReached[] = {
     // The cultivation room's door handles set: the memo behind the door shows.
     {"CultivationDoorOpened", 5, 4,
      "talk:1 move:tika10_saibaisitu wait:3 search spot:tap_Door" + times("zoom:btnLeft", 6) +
-         times("zoom:btnRight", 4) + " talk:21",
-     {"5_4 kyuusensou_Col: has no picture", "5_4 okutobira_Col: has no picture"}},
+         times("zoom:btnRight", 4) + " talk:21"},
     // The stall, Sumire and Chiyo show in the town; the stage answers other spots.
     {"TownAfternoon", 1, 17, "reply:Go_into_town talk:5 talk:6", {},
      {"1_17 bg_hyoutan_rotensyou", "1_17 bg_hyoutan_sumire", "1_17 bg_hyoutan_tiyo"}},
@@ -605,15 +601,9 @@ const Places kPlaces[] = {
       "asakusajyuunikai"},
      {},
      dormRoom("4_9") + "4_9 hiraganahyou" + "4_9 bg_hyoutan_sumire" + "4_9 bg_hyoutan_tiyo"},
-    // The torture room seen again from the laboratory stage: bare tap areas, a drawer that does nothing.
-    {4, 26, kLaboratory, {"tika8_goumonsitu", "tika7_rougoku"},
-     {"4_26 Zm_kabelever_Col: has no picture", "4_26 Zm_ono_Col: has no picture",
-      "4_26 Zm_sankaku_righthikidasi: has no picture", "4_26 Zm_sankakumokuba_daiyaru_Col: has no picture",
-      "4_26 Zm_tejyou_Col: has no picture", "4_26 Zm_tikuonki_col: has no picture", "4_26 Zm_woodKey_Col: has no picture"},
-     {"4_26 Zm_sankaku_righthikidasi"}},
-    // The cultivation room: the air-raid shelter's and the back door's tap areas have nothing drawn.
-    {5, 4, "talk:1", {"tika10_saibaisitu"},
-     {"5_4 kyuusensou_Col: has no picture", "5_4 okutobira_Col: has no picture"}},
+    // The torture room seen again from the laboratory stage: its drawer does nothing there.
+    {4, 26, kLaboratory, {"tika8_goumonsitu", "tika7_rougoku"}, {}, {"4_26 Zm_sankaku_righthikidasi"}},
+    {5, 4, "talk:1", {"tika10_saibaisitu"}},
 };
 
 std::vector<Reach> reached() {
