@@ -20,6 +20,7 @@
 #include "chapters/chapter5/LabSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiScan.h"
 #include "stage/StgBase.h"
@@ -329,8 +330,7 @@ const Presses kPresses[] = {
      {"ono/negi1", "ono/negi2"}, axeScrews, axeScrews},
     // Short of the code, so the horse stays shut and the zoom open.
     {"HorseSoundButtons", 4, 25, kTortureSounds, {"zoom:sound1", "zoom:sound2", "zoom:sound3", "zoom:sound3"}, {},
-     nullptr, soundsPressed,
-     "the sound buttons show nothing of the presses: only their sounds (silent placeholders) tell them"},
+     nullptr, soundsPressed},
 };
 
 // Named in a failure's message by name, not as bytes.
@@ -339,7 +339,7 @@ void PrintTo(const Presses& d, std::ostream* os) { *os << d.name; }
 
 class PackPresses : public DeviceRoom, public ::testing::WithParamInterface<Presses> {};
 
-// Each shown picture of the open zoom: path, picture and whether it shows.
+// Each shown picture and text of the open zoom: path, picture (and how opaque) or words.
 std::string zoomPictures(const eng::ObjRef& zoom) {
     std::string out;
     std::function<void(const eng::GameObject&, const std::string&)> walk = [&](const eng::GameObject& o,
@@ -347,6 +347,7 @@ std::string zoomPictures(const eng::ObjRef& zoom) {
         if (!o.activeInHierarchy()) return;
         if (auto* s = o.getComponent<eng::Sprite>())
             out += path + "=" + s->spriteName + "@" + std::to_string(int(s->color.a * 100)) + ";";
+        if (auto* l = o.getComponent<eng::Label>()) out += path + "=\"" + l->text + "\";";
         for (const eng::ObjRef& c : o.children())
             if (c) walk(*c, path + "/" + c->name());
     };
