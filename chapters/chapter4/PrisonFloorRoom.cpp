@@ -113,6 +113,7 @@ void Stg4_24::setObjOpteBg8() {
 void Stg4_24::setScGoToRoukaOpt() {
     bCharaStandBg = false;
     showChild("rouka", false);
+    showChild("Zm_kabenotana", false);  // the corridor's wall shelf is not in the cells
     if (bRightGorrelTap) {
         showChild("right/512", true);
         if (bTyokuUse) showChild("right/512/bg_gorrelnai_512", true);
@@ -126,6 +127,7 @@ void Stg4_24::setScGoToRoukaOpt() {
 void Stg4_24::setScBackToRoukaOpt() {
     bCharaStandBg = true;
     showChild("rouka", true);
+    showChild("Zm_kabenotana", true);
     if (bRightGorrelTap) {
         showChild("right/512", false);
     } else if (bEreveter) {
@@ -267,6 +269,13 @@ void Stg4_24::onTalkEnd(int iTalk) {
 
 void Stg4_24::onRow(int iTalk, int iRow) {
     if (iTalk == 13 && iRow == 1) showChild("left/bg_gorrelnai_driver", false);
+}
+
+// The flashlight's window built again keeps its screw out once it is out.
+void Stg4_24::setZmItemTextOpt(const std::string& strTargetName, eng::ObjRef goTarget) {
+    Ch45TopicStage::setZmItemTextOpt(strTargetName, goTarget);
+    if (strTargetName == "item42" && bKaityudentouNeziRemove && goTarget)
+        MyMethod::ctrlChild(goTarget, "nezi", false);
 }
 
 void Stg4_24::destroyZmItemOpt() {

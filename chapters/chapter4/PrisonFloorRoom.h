@@ -18,6 +18,7 @@ public:
     void setObjOpteBg8() override;
     void setObjOpteBg9() override;
     void setBgCollider(const eng::Args& strArrAgs) override;
+    void setZmItemTextOpt(const std::string& strTargetName, eng::ObjRef goTarget) override;
     void destroyZmItemOpt() override;
     void destroyZmItemTalkOpt(const eng::Args& strArrArgs) override;
     void resetBgZmOpt() override;

@@ -17,6 +17,8 @@ using sceneops::show;
 
 namespace {
 
+constexpr int kOfficeLine = 7;  // the office's own title, once its door is open
+
 void enableTweens(const eng::ObjRef& obj) {
     if (auto* t = comp<eng::TweenRotation>(obj)) t->setEnabled(true);
     if (auto* t = comp<eng::TweenAlpha>(obj)) t->setEnabled(true);
@@ -26,9 +28,11 @@ void enableTweens(const eng::ObjRef& obj) {
 
 void Stg4_24::setBgCollider(const eng::Args& strArrAgs) {
     const std::string& name = strArrAgs[0];
-    if (bBgLock || !bSearchMenuOpen) return;
+    if (bBgLock) return;
+    // The flashlight's parts answer in its item window however the file was opened.
+    if (flashlightSpot(name) || !bSearchMenuOpen) return;
     if (enterCorridorArea(*this, name)) return;
-    if (!viewSpot(name) && !deviceSpot(name)) flashlightSpot(name);
+    if (!viewSpot(name)) deviceSpot(name);
 }
 
 bool Stg4_24::viewSpot(const std::string& name) {
@@ -40,6 +44,7 @@ bool Stg4_24::viewSpot(const std::string& name) {
             // The office opens at once, not only when the view is next built.
             showChild("tobira", false);
             showOffice(true);
+            setCorridorPlaceLabel(kOfficeLine);
         } else {
             talk(47);
         }
@@ -224,7 +229,10 @@ bool Stg4_24::flashlightSpot(const std::string& name) {
         destroyZmItem();
         ctrlGetItem(eng::Args{"item43"});
     } else if (name == "futa_open") {
-        if (!bKaityudentouNeziRemove) return true;
+        if (!bKaityudentouNeziRemove) {
+            talk(52);
+            return true;
+        }
         playSound("katan");
         if (!goKiatyuDentou) goKiatyuDentou = flashlight();
         MyMethod::ctrlChild(goKiatyuDentou, "open", true);

@@ -68,6 +68,7 @@ private:
     eng::ObjRef zoomPart(const std::string& strPath) const;
     void placeHeight(const eng::ObjRef& obj, float fHeight);
     void resetLevers();
+    void showPlayedNotes();  // the horse's buttons: the last notes pressed, in words
     bool selected(const char* strItem) const { return strSelectItemName == strItem; }
     bool pair(const std::string& strZoomed, const char* a, const char* b) const;
     // A copy: setAfterItemUse clears the selection before it removes the named item.

@@ -5,6 +5,7 @@
 
 #include "core/PPManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
@@ -251,12 +252,23 @@ void Stg4_25::setSoundGimik(const eng::Args& strArrArgs) {
     if (d == "1" || d == "2" || d == "3") {
         playSound("kati" + d);
         strSoundGimik += d;
+        showPlayedNotes();
     }
     if (strSoundGimik.find(kSoundCode) != std::string::npos && !bSoungGimikOpen) {
         setEffect("f");
         playSound("get");
         startRoutine("scOpenSankakuMokuba");
     }
+}
+
+// The notes are what the player hears; the zoom also writes the last five pressed, so a press
+// shows where the sounds stay silent.
+void Stg4_25::showPlayedNotes() {
+    static const char* const kNote[] = {"Low", "Middle", "High"};
+    const std::string last = strSoundGimik.substr(strSoundGimik.size() > 5 ? strSoundGimik.size() - 5 : 0);
+    std::string text = "Played:";
+    for (char c : last) text += std::string(" ") + kNote[c - '1'];
+    if (auto* label = sceneops::comp<eng::Label>(zoomPart("played"))) label->text = text;
 }
 
 // The blocker holds the room still while the zoom closes and the horse opens; talk 18 lifts it.

@@ -55,6 +55,8 @@ struct Switched {
     int first, last;
     eng::Vec2 size;
     std::string what;
+    std::string suffix = "";  // after the value
+    int digits = 1;           // the value written with at least this many digits
 };
 const std::vector<Switched> kSwitched = {
     {"Still/bg_ookawa1_zmkaigalock", 0, 9, {100, 140}, "the painting's dial and the padlocks of 4_24 and the laboratory"},
@@ -66,7 +68,18 @@ const std::vector<Switched> kSwitched = {
     {"Card/gyallery_icon_flame_", 1, 3, {80, 80}, "a card's level"},
     {"Gallery/gallery_icon_card", 1, 3, {48, 48}, "a gallery tile's card level"},
     {"Game/establish_sound", 1, 2, {60, 60}, "the sound switch"},
+    {"StartStage/start", 1, 5, {320, 80}, "the chapter card's number", "", 2},
+    {"StartStage/start", 1, 5, {460, 120}, "the chapter card's title", "_", 2},
+    {"Ending/ending", 1, 5, {400, 80}, "the ending panel's chapter", "", 2},
+    {"Ending/ending", 1, 5, {460, 120}, "the ending panel's title", "_", 2},
+    {"Item/item", 10, 10, {252, 252}, "the pocket watch's back", "_detail"},
 };
+
+std::string switchedName(const Switched& s, int v) {
+    std::string n = std::to_string(v);
+    if (int(n.size()) < s.digits) n.insert(0, std::size_t(s.digits) - n.size(), '0');
+    return s.prefix + n + s.suffix;
+}
 
 }  // namespace
 
@@ -76,7 +89,7 @@ TEST(PackCaptions, EveryPictureAPlayerSeesHasACaptionThatFits) {
     ASSERT_EQ(table.error(), "");
     auto pictures = templatePictures(resources.root());
     for (const Switched& s : kSwitched)
-        for (int v = s.first; v <= s.last; ++v) pictures.try_emplace(s.prefix + std::to_string(v), Use{s.what, s.size});
+        for (int v = s.first; v <= s.last; ++v) pictures.try_emplace(switchedName(s, v), Use{s.what, s.size});
     std::ostringstream missing, cramped;
     for (const auto& [picture, use] : pictures) {
         auto caption = table.find(picture);

@@ -115,7 +115,7 @@ TEST_F(GalleryTest, DetailDrawsTheCharacterInCardOrderWithItsTableLine) {
         const char* id;
         const char* name;
     };
-    for (const Case& c : {Case{1, "01", "Tetsu"}, Case{3, "04", "Yamato"}, Case{4, "03", "Mituru"}, Case{9, "09", "Kongou"}}) {
+    for (const Case& c : {Case{1, "01", "Tetsu"}, Case{3, "04", "Sara"}, Case{4, "03", "Daiki"}, Case{9, "09", "Mituru"}}) {
         SCOPED_TRACE(c.n);
         enterGallery("111111111");
         tap(tile(c.n));
@@ -130,7 +130,7 @@ TEST_F(GalleryTest, DetailDrawsTheCharacterInCardOrderWithItsTableLine) {
         EXPECT_EQ(label(kDetail + "Card1Set/Name"), c.name);
         EXPECT_EQ(sprite("Panels/GalleryDetail2/Scroll View/Img").spriteName, "gallery_" + std::to_string(c.n));
     }
-    EXPECT_EQ(label(kDetail + "Card1Set/Prof"), "Owner of the old building.");
+    EXPECT_EQ(label(kDetail + "Card1Set/Prof"), "Naoya's neighbour on the dormitory floor.");
     enterGallery("100000000");
     tap(tile(1));
     EXPECT_EQ(label(kDetail + "Card1Set/Prof"),

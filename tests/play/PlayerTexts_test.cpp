@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PictureCaptions.h"
+#include "engine/scene/Resources.h"
 #include "engine/sdl/Placeholder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -136,6 +138,47 @@ TEST_F(PlayerTextsTest, EveryPersonIsCaptionedWithTheirOwnName) {
     EXPECT_EQ(headOf(chara[20]), headOf(chara[19])) << "person 20's later profile";
 }
 
+// Every picture of a person says the name the person's name plate shows: the file's icon, picture
+// and name panel of person n, the standing figure of speaker n, and the gallery's tile, card
+// figure and table line of each card (whose figure is the speaker its card order names).
+TEST_F(PlayerTextsTest, EveryPictureOfAPersonNamesThatPerson) {
+    const std::vector<std::string> chara = table("CSV/chara");
+    ASSERT_GE(chara.size(), 70u);
+    const auto plate = [&](int person) { return chara[std::size_t(32 + person)]; };
+    const eng::PictureCaptions& captions = world().resources().captions();
+    ASSERT_TRUE(captions.error().empty()) << captions.error();
+    // A caption as it reads: a word broken with "- " across two lines is one word.
+    const auto says = [&](const std::string& picture) {
+        std::string text = captions.find(picture) ? captions.find(picture)->text : "(none)";
+        for (std::size_t at; (at = text.find("- ")) != std::string::npos;) text.erase(at, 2);
+        return text;
+    };
+    // The full name, or the given name where a small picture has room for no more.
+    const auto names = [](const std::string& text, const std::string& name) {
+        return text == name || text == name.substr(0, name.find(' '));
+    };
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    for (int n = 1; n <= 11; ++n) {
+        SCOPED_TRACE("person " + std::to_string(n));
+        const std::string name = plate(n);
+        EXPECT_PRED2(names, says("Item/char" + std::to_string(n) + "icon"), name);
+        EXPECT_PRED2(names, says("Chara/char" + std::to_string(n)), name);
+        EXPECT_PRED2(names, says("Chara/filename_" + two(n)), name);
+        EXPECT_PRED2(names, says("Chara/FullBody" + two(n) + "/chara_" + two(n)), name);
+    }
+    const int cardSpeaker[] = {1, 2, 4, 3, 5, 6, 7, 8, 9};
+    const std::vector<std::string> gallery = table("CSV/gallery");
+    ASSERT_GE(gallery.size(), 10u);
+    for (int card = 1; card <= 9; ++card) {
+        SCOPED_TRACE("card " + std::to_string(card));
+        const int speaker = cardSpeaker[card - 1];
+        const std::string name = plate(speaker);
+        EXPECT_PRED2(names, cellsOf(gallery[std::size_t(card)])[0], name);
+        EXPECT_PRED2(names, says("Gallery/gallery_icon" + std::to_string(card)), name);
+        EXPECT_PRED2(names, says("Chara0" + std::to_string(card) + "/chara_" + two(speaker)), name);
+    }
+}
+
 // The help sets and the pages the code turns them to (by renaming the page's picture).
 TEST_F(PlayerTextsTest, EveryHelpPageAndItsButtonsAreWorded) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> sets = {
@@ -243,7 +286,7 @@ TEST_F(PlayerTextsTest, EveryLockIsAnsweredByItsOwnStage) {
         {"2_1", "the key box padlock 1-3-2-0", "one, three, two, zero"},
         {"2_22", "the herb book's padlock 5-1-2", "five, one, two"},
         {"4_24", "the office cabinet 1-8-3-9", "1839"},
-        {"4_24", "the cell's padlock 5-1-2", "512"},
+        {"4_24", "the cell's padlock 5-1-2", "5-1-2"},
         {"4_25", "the wall levers at notches 1, 4 and 3", "1, 4, 3"},
         {"4_25", "the horse's buttons 1-3-2-3-1", "low, high, middle, high, low"},
         {"4_25", "which button sounds how", "the first low, the second middle, the third high"},

@@ -7,6 +7,8 @@
 
 #include "chapters/chapter4/PrisonFloorRoom.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "stage/GameManager.h"
 #include "tests/play/PrisonFloorStore.h"
 
 namespace {
@@ -77,6 +79,52 @@ TEST_F(PrisonFloorPlay, NothingBehindTheLockedDoorTakesATap) {
     // The view built again keeps the office open.
     ASSERT_TRUE(p.play("zoomback fileclose move:tika7_rougoku wait:3 move:tika6_soukansitumusitu wait:3"));
     for (const char* part : behind) EXPECT_TRUE(viewShown(part)) << part;
+}
+
+// The flashlight opened from the file as well as from the search: its lid says it is screwed
+// shut while the screw is in; once out, the screw stays out when the window is opened again,
+// and the lid then gives the battery.
+TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver talk:13"));
+    ASSERT_TRUE(p.play("zoomclose talk:14 wait:1 spot:back wait:2 fileclose wait:1"));
+    const auto screwShown = [&] {
+        eng::ObjRef zoom = eng::world().findByName("ZmItem_item42(Clone)", false);
+        eng::ObjRef screw = zoom ? zoom->findChild("nezi") : eng::ObjRef{};
+        return screw && screw->activeInHierarchy();
+    };
+    ASSERT_TRUE(p.play("file pick:item42 pick:item42 izoom:item42/futa talk:52 wait:1"));
+    EXPECT_FALSE(room().bKaityudentouNeziRemove);
+    ASSERT_TRUE(p.play("file pick:item42 pick:item42"));
+    EXPECT_TRUE(screwShown());
+    ASSERT_TRUE(p.play("pick:item37 izoom:item42/nezi wait:1.5"));
+    EXPECT_TRUE(room().bKaityudentouNeziRemove) << "the screw turns out in the file's window too";
+    EXPECT_FALSE(screwShown());
+    ASSERT_TRUE(p.play("zoomclose fileclose wait:1 search pick:item42 pick:item42"));
+    EXPECT_FALSE(screwShown()) << "the window built again shows the screw out";
+    ASSERT_TRUE(p.play("izoom:item42/futa izoom:item42/denti"));
+    EXPECT_TRUE(held("item43"));
+}
+
+// The corridor's wall shelf belongs to the corridor: it is not drawn in the cells or at the
+// elevator, and comes back with the corridor. The office's title names the office once its
+// door is open.
+TEST_F(PrisonFloorPlay, EachPlaceShowsOnlyItsOwnPartsAndName) {
+    StagePlayer& p = enter();
+    ASSERT_TRUE(p.play("wait:3 search"));
+    EXPECT_TRUE(viewShown("Zm_kabenotana/cover"));
+    for (const char* place : {"rouka/gorrel_left", "rouka/ereveterDoor"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(p.play(std::string("spot:") + place + " wait:2"));
+        EXPECT_FALSE(viewShown("Zm_kabenotana/cover"));
+        ASSERT_TRUE(p.play("spot:back wait:2"));
+        EXPECT_TRUE(viewShown("Zm_kabenotana/cover"));
+    }
+    const auto title = [&] { return p.driver().game()->UilPlaceNameRabel->text; };
+    ASSERT_TRUE(p.play("fileclose move:tika6_soukansitumusitu talk:1 search"));
+    EXPECT_EQ(title(), "Locked door");
+    ASSERT_TRUE(p.play("pick:item34 spot:tobira/soukansitumae_tobira talk:2 wait:1"));
+    EXPECT_EQ(title(), "Old office");
 }
 
 // The symbol plate in the left cell runs through twelve symbols and back to the first, and

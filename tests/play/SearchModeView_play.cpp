@@ -95,6 +95,33 @@ TEST_F(SearchModeView, TheRoomStaysInViewAndItsSpotsAnswerWhereTheyAreDrawn) {
 
 // The key drawer's zoom, opened from the search: nothing of the file or search panels but the
 // icons lies over it, and its pick-up answers a press.
+// With the search closed Naoya stands in the room again; where his figure lies over a spot's
+// picture, every part of the figure there is drawn see-through, so the spot stays in view.
+TEST_F(SearchModeView, TheStandingFigureLeavesTheSpotsInView) {
+    ASSERT_TRUE(tapIn(play->game()->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bSearchMenuOpen; }, 3));
+    world().runFrames(60);
+    std::vector<eng::ObjRef> figure;
+    spritesUnder(play->game()->goFullBody, figure);
+    ASSERT_FALSE(figure.empty()) << "nobody stands in the room";
+    std::vector<eng::ObjRef> spots;
+    collidersUnder(stg().goBg, spots);
+    int covered = 0;
+    for (const eng::ObjRef& spot : spots) {
+        const eng::Vec3 p = worldPos(spot);
+        const auto* c = spot->getComponent<eng::BoxCollider>();
+        const Box area{p.x + c->center.x - c->size.x / 2, p.x + c->center.x + c->size.x / 2,
+                       p.y + c->center.y - c->size.y / 2, p.y + c->center.y + c->size.y / 2};
+        for (const eng::ObjRef& part : figure) {
+            if (!spriteBox(part).overlaps(area)) continue;
+            ++covered;
+            EXPECT_LT(part->getComponent<eng::Sprite>()->color.a, 0.9f)
+                << part->name() << " hides part of " << spot->name() << " behind it";
+        }
+    }
+    EXPECT_GT(covered, 0) << "the figure stands over none of the spots: the check checks nothing";
+}
+
 TEST_F(SearchModeView, AZoomFromTheSearchIsDrawnOverThePanels) {
     switchHalves();
     search("2/kagi");
