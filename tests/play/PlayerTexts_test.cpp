@@ -2,6 +2,7 @@
 // person captioned as itself, every help page, notice and dialog button worded, the four-answer
 // questions reading in order top to bottom, and every talk colour readable on the talk window.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -153,19 +154,28 @@ TEST_F(PlayerTextsTest, EveryPictureOfAPersonNamesThatPerson) {
         for (std::size_t at; (at = text.find("- ")) != std::string::npos;) text.erase(at, 2);
         return text;
     };
-    // The full name, or the given name where a small picture has room for no more.
-    const auto names = [](const std::string& text, const std::string& name) {
+    // The full name, or the given name where a small picture has room for no more ("The stall
+    // man" may drop its "The").
+    const auto names = [](const std::string& text, std::string name) {
+        if (name.starts_with("The ")) {
+            name.erase(0, 4);
+            name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+        }
         return text == name || text == name.substr(0, name.find(' '));
     };
     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     for (int n = 1; n <= 11; ++n) {
         SCOPED_TRACE("person " + std::to_string(n));
-        const std::string name = plate(n);
-        EXPECT_PRED2(names, says("Item/char" + std::to_string(n) + "icon"), name);
-        EXPECT_PRED2(names, says("Chara/char" + std::to_string(n)), name);
-        EXPECT_PRED2(names, says("Chara/filename_" + two(n)), name);
-        EXPECT_PRED2(names, says("Chara/FullBody" + two(n) + "/chara_" + two(n)), name);
+        // The file as its first profile of the person names them; the standing figure as its plate.
+        const std::string known = headOf(chara[std::size_t(n - 1)]);
+        EXPECT_PRED2(names, says("Item/char" + std::to_string(n) + "icon"), known);
+        EXPECT_PRED2(names, says("Chara/char" + std::to_string(n)), known);
+        EXPECT_PRED2(names, says("Chara/filename_" + two(n)), known);
+        EXPECT_PRED2(names, says("Chara/FullBody" + two(n) + "/chara_" + two(n)), plate(n));
     }
+    // The name panels the file turns to later name the person as the later profiles do.
+    EXPECT_PRED2(names, says("Chara/filename_tiyo"), headOf(chara[13]));
+    EXPECT_PRED2(names, says("Chara/filename_kusama"), headOf(chara[15]));
     const int cardSpeaker[] = {1, 2, 4, 3, 5, 6, 7, 8, 9};
     const std::vector<std::string> gallery = table("CSV/gallery");
     ASSERT_GE(gallery.size(), 10u);
