@@ -123,8 +123,9 @@ TEST_F(LabSearchPlay, BothRoomsAndTheirPeople) {
     ASSERT_TRUE(p.play("move:tika10_saibaisitu wait:3 figure topic:1 talk:4 topic:2 talk:5"));
     EXPECT_EQ(room().strMituruTalkStatus.substr(0, 2), "11");
     ASSERT_TRUE(p.play("close file pick:item10 figure talk:17 figure fileclose"));
-    // Outside the search a spot does nothing; inside it, the tap plays its talk.
-    ASSERT_TRUE(p.play("spot:kyuusensou_Col wait:1.5"));
+    // Outside the search a spot does nothing (one clear of the figure who stands); inside it,
+    // the tap plays its talk.
+    ASSERT_TRUE(p.play("spot:okutobira_Col wait:1.5"));
     EXPECT_FALSE(p.driver().talking());
     ASSERT_TRUE(p.play("search spot:kyuusensou_Col talk:10 spot:okutobira_Col talk:11"));
     EXPECT_FALSE(room().bOkutobiraOpen);

@@ -122,6 +122,26 @@ TEST_F(SearchModeView, TheStandingFigureLeavesTheSpotsInView) {
     EXPECT_GT(covered, 0) << "the figure stands over none of the spots: the check checks nothing";
 }
 
+// The figure takes a tap where it is drawn, to its edges, and nowhere else: a tap beside it in
+// the room opens no topic menu.
+TEST_F(SearchModeView, TheStandingFigureTakesTapsWhereItIsDrawn) {
+    ASSERT_TRUE(tapIn(play->game()->goFileMenu, "reset"));
+    ASSERT_TRUE(play->runUntil([&] { return !stg().bSearchMenuOpen; }, 3));
+    world().runFrames(60);
+    const eng::ObjRef body = play->game()->goFullBody;
+    ASSERT_TRUE(body && body->activeInHierarchy());
+    const Box drawn = spriteBox(body);
+    const auto menuOpen = [&] { return static_cast<bool>(stg().goTalkMenu); };
+    const eng::Vec2 beside{drawn.l - 60, (drawn.b + drawn.t) / 2};
+    play->tapAt(beside);
+    world().runFrames(30);
+    EXPECT_FALSE(menuOpen()) << "a tap in the room beside the figure opened its menu";
+    const eng::Vec2 nearEdge{drawn.r - 10, drawn.b + 20};
+    EXPECT_EQ(eng::Input::hitTest(world(), nearEdge).get(), body.get()) << "the figure's edge takes no tap";
+    play->tapAt(nearEdge);
+    EXPECT_TRUE(play->runUntil(menuOpen, 2)) << "a tap on the figure opened no topic menu";
+}
+
 TEST_F(SearchModeView, AZoomFromTheSearchIsDrawnOverThePanels) {
     switchHalves();
     search("2/kagi");

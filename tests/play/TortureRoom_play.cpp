@@ -326,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Room, TortureRoomDrawer, ::testing::ValuesIn(kCardCases
 // Wrong items and early taps: each answered by its talk, nothing gained or lost.
 TEST_F(TortureRoomPlay, WrongItemsAndEarlyTapsAreAnsweredWithTalks) {
     StagePlayer& p = enter();
-    // Outside the search the room's hotspots do nothing.
-    ASSERT_TRUE(p.play("wait:3 talk:1 talk:2 wait:2 spot:bg_goumon_doll spot:Zm_ono_Col wait:1"));
+    // Outside the search the room's hotspots do nothing (the axe lies under Nagi, who stands).
+    ASSERT_TRUE(p.play("wait:3 talk:1 talk:2 wait:2 spot:bg_goumon_doll spot:Zm_tejyou_Col wait:1"));
     EXPECT_EQ(talks().size(), 2u);
     EXPECT_FALSE(room().goZmBg);
     ASSERT_TRUE(p.play("search"));
