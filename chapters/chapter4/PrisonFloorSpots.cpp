@@ -156,7 +156,10 @@ bool Stg4_24::deviceSpot(const std::string& name) {
         if (bItem38Get) zoomChild("smailkey", false);
         if (bKabeFutaOff) zoomChild("bg_gorrelrouka_zmtana_huta", false);
     } else if (name == "Zm_kabe") {
-        if (!bDentiInEisyaki) return true;
+        if (!bDentiInEisyaki) {
+            talk(53);  // a bare wall until the projector lights it
+            return true;
+        }
         openZoom("Zm_kabe");
         zoomChild("kabe1", bPlate1In);
         zoomChild("kabe2", bPlate2In);

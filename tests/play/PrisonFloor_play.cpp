@@ -107,12 +107,15 @@ TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
 }
 
 // The corridor's wall shelf belongs to the corridor: it is not drawn in the cells or at the
-// elevator, and comes back with the corridor. The office's title names the office once its
+// elevator, and comes back with the corridor; its white wall answers before it is lit. The office's title names the office once its
 // door is open.
 TEST_F(PrisonFloorPlay, EachPlaceShowsOnlyItsOwnPartsAndName) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play("wait:3 search"));
     EXPECT_TRUE(viewShown("Zm_kabenotana/cover"));
+    // The white wall, before the projector lights it, says what it is; it opens nothing.
+    ASSERT_TRUE(p.play("spot:rouka/Zm_kabe talk:53 wait:1"));
+    EXPECT_FALSE(stage().goZmBg);
     for (const char* place : {"rouka/gorrel_left", "rouka/ereveterDoor"}) {
         SCOPED_TRACE(place);
         ASSERT_TRUE(p.play(std::string("spot:") + place + " wait:2"));
