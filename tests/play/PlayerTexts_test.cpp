@@ -340,6 +340,68 @@ TEST_F(PlayerTextsTest, EveryWordedHintPageBelongsToAStagesPage) {
     }
 }
 
+// The stage keys of the pack's scripts: "stg4_25.csv" is stage "4_25".
+std::vector<std::string> stageKeys() {
+    static const std::regex kScript(R"(stg(\d+_\d+)\.csv)");
+    std::vector<std::string> keys;
+    std::smatch m;
+    for (const auto& entry : fs::directory_iterator(pack() / "CSV")) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, m, kScript)) keys.push_back(m[1]);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The rows a page shows: each line break ends a row (two leave one empty), and a row wider
+// than the page wraps at its spaces. A word wider than the page stays a row of its own.
+std::vector<std::string> pageRows(const std::string& text, std::size_t width) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    for (bool more = true; more;) {
+        const std::size_t at = text.find('\n', start);
+        more = at != std::string::npos;
+        std::istringstream words(text.substr(start, more ? at - start : std::string::npos));
+        std::string row;
+        for (std::string word; words >> word;) {
+            if (!row.empty() && row.size() + 1 + word.size() > width) {
+                rows.push_back(row);
+                row.clear();
+            }
+            row += (row.empty() ? "" : " ") + word;
+        }
+        rows.push_back(row);
+        start = at + 1;
+    }
+    return rows;
+}
+
+// Every page a stage offers has its words in the pack, and they fit the page's label: 460 px
+// of 11 px wide letters at 22 px is 41 columns, 640 px of 22 px rows is 29 rows; one of each
+// is kept spare, as the renderer may break a row earlier than a count of letters does.
+TEST_F(PlayerTextsTest, EveryOfferedHintPageIsWordedAndFitsThePage) {
+    constexpr std::size_t kColumns = 40, kRows = 28;
+    int offered = 0;
+    for (const std::string& stage : stageKeys()) {
+        SCOPED_TRACE(stage);
+        const struct {
+            const char* kind;
+            std::string address;
+            std::optional<std::string> words;
+        } pages[] = {{"hint", hintpages::hintAddress(stage), hintpages::hintText(stage)},
+                     {"walkthrough", hintpages::walkthroughAddress(stage), hintpages::walkthroughText(stage)}};
+        for (const auto& page : pages) {
+            if (page.address.empty()) continue;
+            ++offered;
+            ASSERT_TRUE(page.words) << "the stage offers a " << page.kind << " page the pack does not word";
+            const std::vector<std::string> rows = pageRows(*page.words, kColumns);
+            EXPECT_LE(rows.size(), kRows) << "the " << page.kind << " page runs off its label: " << *page.words;
+            for (const std::string& row : rows) EXPECT_LE(row.size(), kColumns) << "cannot wrap: " << row;
+        }
+    }
+    EXPECT_GE(offered, 2) << "no stage offers a page: are the page addresses set?";
+}
+
 // The relative luminance and contrast ratio of the common web guideline.
 double luminance(const eng::Color& c) {
     auto channel = [](float v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
