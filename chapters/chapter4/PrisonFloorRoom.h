@@ -80,6 +80,7 @@ private:
     void useSelected() { setAfterItemUse(std::string(strSelectItemName)); }
     void removeHeld(const std::string& strItem);
     void plateSlot(int iPlate);
+    void putBattery();  // the flashlight's battery into the projector
     void chkNegiActive();
     void chkEreveterBtnStatus(int iButton);
     void setEreveterBtnAllPika();

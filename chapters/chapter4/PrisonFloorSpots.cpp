@@ -178,6 +178,8 @@ bool Stg4_24::deviceSpot(const std::string& name) {
         } else {
             talk(15);
         }
+    } else if (name == "eisyaki_futa_open" && selected("item43") && zoomChildShown("itemImg/futa")) {
+        putBattery();  // the battery tapped on the open slot goes in, as on the projector
     } else if (name == "eisyaki_futa_open") {
         playSound("katan");
         const bool open = !zoomChildShown("itemImg/futa");
@@ -185,8 +187,7 @@ bool Stg4_24::deviceSpot(const std::string& name) {
         if (bDentiInEisyaki) zoomChild("itemImg/denti", open);
     } else if (name == "eisyaki_futa") {
         if (selected("item43")) {
-            startRoutine("scEisyakiInDenti");
-            useSelected();
+            putBattery();
         } else {
             talk(48);
         }
@@ -202,6 +203,11 @@ bool Stg4_24::deviceSpot(const std::string& name) {
         return false;
     }
     return true;
+}
+
+void Stg4_24::putBattery() {
+    startRoutine("scEisyakiInDenti");
+    useSelected();
 }
 
 // Plates go in and come out freely until both are in; then they stay.

@@ -83,7 +83,7 @@ TEST_F(PrisonFloorPlay, NothingBehindTheLockedDoorTakesATap) {
 
 // The flashlight opened from the file as well as from the search: its lid says it is screwed
 // shut while the screw is in; once out, the screw stays out when the window is opened again,
-// and the lid then gives the battery.
+// and the lid then gives the battery, which goes into the projector's open slot.
 TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
     StagePlayer& p = enter();
     ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver talk:13"));
@@ -104,6 +104,12 @@ TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
     EXPECT_FALSE(screwShown()) << "the window built again shows the screw out";
     ASSERT_TRUE(p.play("izoom:item42/futa izoom:item42/denti"));
     EXPECT_TRUE(held("item43"));
+    // The battery goes into the projector through its open slot as well as on its body.
+    ASSERT_TRUE(p.play("zoomclose talk:27 wait:1 spot:rouka/Zm_eisyaki zoom:eisyaki_futa_open_btn"));
+    ASSERT_TRUE(zoomShown("itemImg/futa")) << "the battery slot opens";
+    ASSERT_TRUE(p.play("pick:item43 zoom:itemImg/futa talk:28"));
+    EXPECT_TRUE(room().bDentiInEisyaki);
+    EXPECT_FALSE(held("item43"));
 }
 
 // The corridor's wall shelf belongs to the corridor: it is not drawn in the cells or at the
