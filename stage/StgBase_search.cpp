@@ -46,9 +46,11 @@ eng::Routine StgBase::scSearchMenuOpen() {
     setAllNotActive(false);
 }
 
+// The mask dims the room behind a talk or a topic menu; closed with neither up, the search
+// leaves the room as it was, not dimmed (a dim, idle room reads as a frozen game).
 bool StgBase::isCloseSearchMenu() {
     GameManager* gm = GC_GameManager.get();
-    if (gm) show(gm->goMask, true);
+    if (gm) show(gm->goMask, bTalkingFlg || static_cast<bool>(goTalkMenu));
     if (!bSearchMenuOpen) return false;
     if (gm) {
         show(gm->goFileMenu, false);

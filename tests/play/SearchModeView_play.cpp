@@ -287,6 +287,28 @@ TEST_F(DimmedLayers, WindowsOpenAboveTheOverlayAndTheMask) {
     EXPECT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen; }, 2));
 }
 
+// The search closed by its close control, with an item picked or not, leaves the room undimmed
+// with Naoya standing again and taking taps.
+TEST_F(DimmedLayers, SearchClosedLeavesNothingDimmed) {
+    enterWithNaoya();
+    GameManager* gm = play->game();
+    for (bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "an item picked" : "nothing picked");
+        ASSERT_TRUE(tapIn(gm->goSearchBtn, "."));
+        ASSERT_TRUE(play->runUntil([&] { return stg().bSearchMenuOpen && !gm->goAllNotActive->activeSelf(); }, 3));
+        if (picked) {
+            ASSERT_TRUE(tapIn(world().findByName("item1icon(Clone)", false), "."));
+        }
+        ASSERT_TRUE(tapIn(gm->goFileMenu, "reset"));
+        ASSERT_TRUE(play->runUntil([&] { return !stg().bSearchMenuOpen; }, 3));
+        world().runFrames(60);
+        EXPECT_FALSE(gm->goMask->activeInHierarchy()) << "the room is dimmed with no talk or menu up";
+        EXPECT_FALSE(gm->goOverRay->activeInHierarchy());
+    }
+    ASSERT_TRUE(play->tap(gm->goFullBody));
+    EXPECT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().goTalkMenu); }, 2)) << "Naoya takes no tap";
+}
+
 // Naoya's topic menu opened and closed without a topic: nothing is left dimming the room or
 // the footer, whose file and search open at a tap.
 TEST_F(DimmedLayers, TopicMenuClosedUnusedLeavesNothingDimmed) {

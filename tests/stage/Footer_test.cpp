@@ -200,8 +200,13 @@ TEST_F(FooterTest, HotspotsAnswerTheStageWithTheSearchModeOnOrOff) {
     EXPECT_EQ(probe().hotspots, (std::vector<std::string>{"desk/off", "desk/on", "desk/off"}));
 }
 
-TEST_F(FooterTest, ClosingTheSearchModeShowsTheMaskEvenWhenItWasOff) {
+// Closing the search dims the room only behind a running talk: closed idle, the room is left
+// undimmed (it read as a frozen game).
+TEST_F(FooterTest, ClosingTheSearchModeDimsTheRoomOnlyBehindATalk) {
     gm().goMask->setActive(false);
+    EXPECT_FALSE(probe().isCloseSearchMenu());
+    EXPECT_FALSE(gm().goMask->activeSelf());
+    probe().bTalkingFlg = true;
     EXPECT_FALSE(probe().isCloseSearchMenu());
     EXPECT_TRUE(gm().goMask->activeSelf());
 }
@@ -217,7 +222,7 @@ TEST_F(FooterTest, SearchModeDimsThePeopleTabAndTheNextFileOpeningRestoresIt) {
     EXPECT_FALSE(takesTaps(fileChild("fileBar/chara")));
     EXPECT_EQ(binding(fileChild("reset")).strArrArg, (eng::Args{"Search", "SoundOn"}));
     ASSERT_TRUE(tap("GameUI/FileMenu/reset"));
-    EXPECT_TRUE(shown(gm().goMask));
+    EXPECT_FALSE(shown(gm().goMask)) << "closed with no talk up, the search leaves the room undimmed";
 
     ASSERT_TRUE(tap(gm().goFileBtn));
     world().runSeconds(0.6);
