@@ -189,7 +189,7 @@ bool Stg4_24::deviceSpot(const std::string& name) {
         if (selected("item43")) {
             putBattery();
         } else {
-            talk(48);
+            talk(bDentiInEisyaki ? 54 : 48);  // once lit it no longer lacks power
         }
     } else if (name == "eisyaki_denti") {
         playSound("katan");

@@ -73,6 +73,9 @@ const std::vector<Switched> kSwitched = {
     {"Ending/ending", 1, 5, {400, 80}, "the ending panel's chapter", "", 2},
     {"Ending/ending", 1, 5, {460, 120}, "the ending panel's title", "_", 2},
     {"Item/item", 10, 10, {252, 252}, "the pocket watch's back", "_detail"},
+    {"Common/help1_", 2, 2, {440, 600}, "a help page turned"}, {"Common/help2_", 2, 2, {440, 600}, "a help page turned"},
+    {"Common/help3_", 2, 2, {440, 600}, "a help page turned"}, {"Common/help4_", 2, 3, {440, 600}, "a help page turned"},
+    {"Common/help5_", 2, 3, {440, 600}, "a help page turned"},
 };
 
 std::string switchedName(const Switched& s, int v) {

@@ -110,6 +110,8 @@ TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
     ASSERT_TRUE(p.play("pick:item43 zoom:itemImg/futa talk:28"));
     EXPECT_TRUE(room().bDentiInEisyaki);
     EXPECT_FALSE(held("item43"));
+    // Lit, and its slot shut again, it no longer says it has no power.
+    ASSERT_TRUE(p.play("wait:1 zoom:itemImg/futa zoom:eisyaki_futa talk:54"));
 }
 
 // The corridor's wall shelf belongs to the corridor: it is not drawn in the cells or at the
