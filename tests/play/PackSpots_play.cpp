@@ -286,8 +286,35 @@ protected:
     }
 
     void checkView(const std::string& stage, Findings& out) {
-        if (const eng::ObjRef bg = stg().goBg)
+        if (const eng::ObjRef bg = stg().goBg) {
             for (eng::GameObject* spot : collidersIn(*bg, isSpot)) checkSpot(stage, *spot, *bg, out);
+            checkNames(stage, *bg, out);
+        }
+    }
+
+    // No picture of the view is drawn over another's name: the middle of each captioned picture
+    // shows that picture, a part of it or the picture it belongs to on top.
+    void checkNames(const std::string& stage, eng::GameObject& view, Findings& out) {
+        std::function<void(eng::GameObject&)> walk = [&](eng::GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (eng::Sprite* s = shownSprite(o); s && &o != &view) {
+                auto caption = world().resources().captions().find(s->picturePath());
+                const eng::Vec3 at = o.worldPosition();
+                const eng::GameObject* top = topPictureAt(world(), {at.x, at.y}, true);
+                // A picture laid exactly on it, or one of the same tap area, is its other state
+                // (the bedding turned back, the drawer opened), not another thing hiding its name.
+                const eng::GameObject* spot = o.parent().get();
+                const bool state = top && ((top->worldPosition().x == at.x && top->worldPosition().y == at.y) ||
+                                           (spot && isSpot(*spot) && within(top, spot)));
+                if (caption && !caption->text.empty() && std::abs(at.x) <= kHalfW && std::abs(at.y) <= kHalfH && top &&
+                    !within(top, &o) && !state && !within(&o, top))
+                    out.faults.insert(stage + " " + pathOf(&o).substr(pathOf(&view).size() + 1) + ": its name is under " +
+                                      pathOf(top));
+            }
+            for (const eng::ObjRef& c : o.children())
+                if (c) walk(*c);
+        };
+        walk(view);
     }
 
     Seen seen() {
