@@ -53,26 +53,32 @@ eng::ObjRef ItemManager::setZmItem(const std::string& strZmItemName) {
     return goZmItem;
 }
 
-void ItemManager::showCombineGuide(const std::string& strSelectItemName) {
+namespace {
+// The item window's combining line: shown or not, and which of its three sayings.
+enum class GuideLine { Pick, Tap, NoMatch };
+void showGuideLine(const eng::ObjRef& guide, bool bShown, GuideLine line) {
+    show(guide, bShown);
+    show(guide->findChild("Pick"), line == GuideLine::Pick);
+    show(guide->findChild("Tap"), line == GuideLine::Tap);
+    show(guide->findChild("NoMatch"), line == GuideLine::NoMatch);
+}
+}  // namespace
+
+eng::ObjRef ItemManager::combineGuide() const {
     GameManager* gm = GC_GameManager.get();
-    eng::ObjRef guide = gm && gm->goItemBack ? gm->goItemBack->findChild("CombineGuide") : eng::ObjRef{};
+    return gm && gm->goItemBack ? gm->goItemBack->findChild("CombineGuide") : eng::ObjRef{};
+}
+
+void ItemManager::showCombineGuide(const std::string& strSelectItemName) {
+    eng::ObjRef guide = combineGuide();
     if (!guide) return;
     eng::ObjRef combine = goZmItem ? goZmItem->findChild("gousei") : eng::ObjRef{};
     const bool bOther = !strSelectItemName.empty() && strSelectItemName != strNowZmItemName;
-    show(guide, combine && combine->activeSelf());
-    show(guide->findChild("Pick"), !bOther);
-    show(guide->findChild("Tap"), bOther);
-    show(guide->findChild("NoMatch"), false);
+    showGuideLine(guide, combine && combine->activeSelf(), bOther ? GuideLine::Tap : GuideLine::Pick);
 }
 
 void ItemManager::showCombineRefused() {
-    GameManager* gm = GC_GameManager.get();
-    eng::ObjRef guide = gm && gm->goItemBack ? gm->goItemBack->findChild("CombineGuide") : eng::ObjRef{};
-    if (!guide) return;
-    show(guide, true);
-    show(guide->findChild("Pick"), false);
-    show(guide->findChild("Tap"), false);
-    show(guide->findChild("NoMatch"), true);
+    if (eng::ObjRef guide = combineGuide()) showGuideLine(guide, true, GuideLine::NoMatch);
 }
 
 void ItemManager::execZmItemOut() {

@@ -34,6 +34,7 @@ public:
     void showCombineGuide(const std::string& strSelectItemName);
     // The same line once Combine was tapped for two items the stage does not put together.
     void showCombineRefused();
+    eng::ObjRef combineGuide() const;  // the item window's "CombineGuide", or empty
 
     // Queries over the auxiliary record (no caller).
     bool chkTargetItemGet(const std::string& strName) const;

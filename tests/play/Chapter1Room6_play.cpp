@@ -56,15 +56,20 @@ protected:
     }
     bool tapPathOk(const std::string& path) { return play->tap(world().at(path)); }
     void closeItemZoom() { ASSERT_TRUE(tapIn(play->game()->goItemBack, "batu")); }
+    // `zoomed` opened large, `other` selected, the zoom's combine control: `gained` is set and
+    // the result's zoom closed.
+    void combineInZoom(const char* zoomed, const char* other, bool StgBase::*gained) {
+        selectItem(zoomed);
+        selectItem(zoomed);
+        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
+        selectItem(other);
+        ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
+        ASSERT_TRUE(play->runUntil([&] { return stg().*gained; }, 2));
+        closeItemZoom();
+    }
     // Item 3 zoomed, item 2 selected, the zoom's combine control: item 4 and its talk.
     void combineMemoHalves() {
-        selectItem("item3");
-        selectItem("item3");
-        ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
-        selectItem("item2");
-        ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
-        ASSERT_TRUE(play->runUntil([&] { return stg().bItem4Get; }, 2));
-        closeItemZoom();
+        combineInZoom("item3", "item2", &StgBase::bItem4Get);
         playTalk(7);
     }
     // The key drawer, in the other half of the room, holds one memo half (item 3).
@@ -335,13 +340,7 @@ TEST_F(Room6Play, PencilAndMirrorItemCombined) {
     selectItem("item5");
     ASSERT_TRUE(play->tap(gm->goFullBody));
     playTalk(4);
-    selectItem("item6");
-    selectItem("item6");
-    ASSERT_TRUE(play->runUntil([&] { return static_cast<bool>(stg().GC_ItemManager->goZmItem); }, 2));
-    selectItem("item5");
-    ASSERT_TRUE(tapIn(stg().GC_ItemManager->goZmItem, "gousei"));
-    ASSERT_TRUE(play->runUntil([&] { return stg().bItem7Get; }, 2));
-    closeItemZoom();
+    combineInZoom("item6", "item5", &StgBase::bItem7Get);
     playTalk(19);
 }
 

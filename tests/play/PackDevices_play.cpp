@@ -296,8 +296,6 @@ std::string axeScrews(const StgBase& s) {
 }
 std::string soundsPressed(const StgBase& s) { return dynamic_cast<const Stg4_25&>(s).strSoundGimik; }
 
-const std::string kScrewdriver = "wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver "
-                                 "talk:13 zoomclose talk:14 wait:1 spot:back wait:2";
 // The lever from the office cabinet set and pulled, so the panel's zoom opens.
 const std::string kLiftPanel = kPrisonOffice + cabinetCode() +
                                " talk:10 wait:1 spot:soukan_tana/bg_soukan_open/bg_soukan_lever zoomclose talk:11 wait:1 "
@@ -319,11 +317,11 @@ const std::string kTortureAxe = kTortureSounds +
 const Presses kPresses[] = {
     {"LiftButtonPanel", 4, 24, kLiftPanel, panelPresses(), panelButtons(), panelLit, panelLit},
     // The first press, with nothing picked, turns no screw.
-    {"ShelfScrews", 4, 24, kScrewdriver + " spot:rouka/Zm_kabenotana",
+    {"ShelfScrews", 4, 24, kPrisonScrewdriver + " spot:rouka/Zm_kabenotana",
      {"zoom:negi1 wait:1.5", "pick:item37 zoom:negi1 wait:1.5", "zoom:negi2 wait:1.5", "zoom:negi3 wait:1.5",
       "zoom:negi4 wait:1.5"},
      {"negi1", "negi2", "negi3", "negi4"}, shelfScrews, shelfScrews},
-    {"FlashlightScrew", 4, 24, kScrewdriver + " pick:item42 pick:item42",
+    {"FlashlightScrew", 4, 24, kPrisonScrewdriver + " pick:item42 pick:item42",
      {"izoom:item42/nezi wait:1.5", "pick:item37 izoom:item42/nezi wait:1.5"}, {"nezi"}, flashlightScrew,
      flashlightScrew},
     {"AxeScrews", 4, 25, kTortureAxe, {"pick:item47 zoom:ono/negi1 wait:1.5", "zoom:ono/negi2 wait:1.5"},

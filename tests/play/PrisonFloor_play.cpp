@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "stage/GameManager.h"
+#include "tests/play/PrisonFloorRoutes.h"
 #include "tests/play/PrisonFloorStore.h"
 
 namespace {
@@ -86,8 +87,7 @@ TEST_F(PrisonFloorPlay, NothingBehindTheLockedDoorTakesATap) {
 // and the lid then gives the battery, which goes into the projector's open slot.
 TEST_F(PrisonFloorPlay, TheFlashlightsScrewStaysOutWhereverItsWindowIsOpened) {
     StagePlayer& p = enter();
-    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver talk:13"));
-    ASSERT_TRUE(p.play("zoomclose talk:14 wait:1 spot:back wait:2 fileclose wait:1"));
+    ASSERT_TRUE(p.play(kPrisonScrewdriver + " fileclose wait:1"));
     const auto screwShown = [&] {
         eng::ObjRef zoom = eng::world().findByName("ZmItem_item42(Clone)", false);
         eng::ObjRef screw = zoom ? zoom->findChild("nezi") : eng::ObjRef{};
@@ -155,8 +155,7 @@ TEST_F(PrisonFloorPlay, SymbolPlateWrapsAfterItsTwelfthSymbolAndOpensNothing) {
 // picked in the file within the half second, are swallowed; the pen is the item used up.
 TEST_F(PrisonFloorPlay, TheCellNumberTakesThePenOnceWhateverIsPickedDuringItsWait) {
     StagePlayer& p = enter();
-    ASSERT_TRUE(p.play("wait:3 search spot:rouka/gorrel_left wait:2 pick:item1 spot:left/bg_gorrelnai_driver talk:13"));
-    ASSERT_TRUE(p.play("zoomclose talk:14 wait:1 spot:back wait:2 spot:rouka/Zm_kabenotana"));
+    ASSERT_TRUE(p.play(kPrisonScrewdriver + " spot:rouka/Zm_kabenotana"));
     ASSERT_TRUE(p.play("pick:item37 zoom:negi1 zoom:negi2 zoom:negi3 zoom:negi4 wait:1.5 zoom:bg_gorrelrouka_zmtana_huta"));
     ASSERT_TRUE(p.play("zoom:smailkey zoomclose talk:16 wait:1 zoomback"));
     ASSERT_TRUE(p.play("spot:rouka/gorrel_right talk:43 answer:Step_into_the_cell wait:3"));
